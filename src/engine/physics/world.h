@@ -1,0 +1,67 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "engine/core/geometry.h"
+#include "engine/physics/body.h"
+#include "engine/physics/joint.h"
+#include "engine/physics/shape.h"
+
+namespace engine::physics {
+
+struct WorldState;
+
+enum class ContactPhase { Added, Persisting, Removed };
+
+/// One point at which two shapes touch. The shapes are valid for as long as the handler runs.
+struct ContactPoint {
+    Shape* first = nullptr;
+    Shape* second = nullptr;
+    Point position;  ///< World metres.
+    Point normal;    ///< A unit vector from the first shape to the second.
+    ContactPhase phase = ContactPhase::Added;
+};
+
+/// Hears of every point once in a step, while the bodies still have their velocities from before the impact. Pairs
+/// in which nothing is awake are silent. It may change, make and destroy anything, but not step the world.
+using ContactListener = std::function<void(const ContactPoint&)>;
+
+/// Says whether two shapes collide. It is asked once, when their boxes begin to overlap, and only about pairs that
+/// their Filters let meet. The answer holds until the boxes part or one of the shapes is refiltered.
+using ContactFilter = std::function<bool(Shape& first, Shape& second)>;
+
+/// A simulation in metres, radians and seconds. It owns its bodies and joints, calls handlers only from step, and
+/// repeats exactly when it is given the same calls.
+class World {
+public:
+    /// Bodies that leave `box` are frozen.
+    World(Rect box, Point gravity);
+    ~World();
+
+    void setContactListener(ContactListener listener);
+    void setContactFilter(ContactFilter filter);
+
+    void step(double seconds, int iterations);
+
+    /// The body is static until it takes a mass from its shapes.
+    Body* createBody(const BodyDef& def);
+    /// Destroys its shapes and joints too. Its contacts are reported as removed in the next step.
+    void destroyBody(Body* body);
+    /// In order of making.
+    std::vector<Body*> bodies() const;
+
+    /// Anchors and axes are in the world's coordinates, as the bodies stand now. The result is null when the two
+    /// bodies are the same, or a number is not finite.
+    Joint* createRevoluteJoint(Body& first, Body& second, Point anchor, Motor motor = {});
+    Joint* createPrismaticJoint(Body& first, Body& second, Point anchor, Point axis, Motor motor = {});
+    /// Keeps the anchors as far apart as they are now, which may be not at all.
+    Joint* createDistanceJoint(Body& first, Body& second, Point firstAnchor, Point secondAnchor);
+    void destroyJoint(Joint* joint);
+
+private:
+    std::unique_ptr<WorldState> state_;
+};
+
+}  // namespace engine::physics
