@@ -1,0 +1,107 @@
+// Joins the level files into the one level document, levels.xml.
+//
+// assets/<world>/levels/NN_title.xml holds entry NN of its world as a <world> element. A <levels> element holds
+// several entries, numbered from NN on. Comments are left out of the document.
+import fs from 'node:fs';
+import path from 'node:path';
+import { SaxesParser } from 'saxes';
+import { listFiles, writeIfChanged } from './cache.mjs';
+import { AssetError, throwAll } from './errors.mjs';
+
+const range = (first, last) => Array.from({ length: last - first + 1 }, (_, i) => first + i);
+const slice = (folder, offset, count) => ({ folder, offset, numbers: range(1, count) });
+
+/** The entry numbered n in a folder is entry offset + n of the document. */
+const FOLDERS = [
+  slice('brinna/levels', 0, 20),
+  slice('umbrel/levels', 20, 23),
+  slice('camvel/levels', 43, 22),
+  slice('camvel/levels/phone', 65, 22),
+  slice('osmir/levels', 88, 19),
+  slice('lirrow/levels', 107, 18),
+  { folder: 'workshop/levels', offset: 0, numbers: [88, ...range(126, 145)] },
+];
+
+const WORLD_ATTRIBUTES = new Set(
+  `backFrame title sound_fon music comix m_y prev_stage border hideInMenu stepType showEffect newPart gravity
+   stage_mouse_up`.split(/\s+/),
+);
+
+const ESCAPES = { '&': '&amp;', '<': '&lt;', '>': '&gt;', '"': '&quot;', '\n': '&#10;' };
+
+function startTag({ name, attributes }) {
+  const escaped = (value) => value.replace(/[&<>"\n]/g, (character) => ESCAPES[character]);
+  return `<${name}${Object.entries(attributes).map(([key, value]) => ` ${key}="${escaped(value)}"`).join('')}`;
+}
+
+/** What is wrong with the attributes of a <world>, if anything. */
+function worldFault(attributes) {
+  const names = Object.keys(attributes);
+  if (names[0] !== 'backFrame' || names[1] !== 'title') return 'a <world> begins with backFrame and title';
+  if (!/^[1-9]\d*$/.test(attributes.backFrame)) return 'backFrame must be a whole number above 0';
+  const unknown = names.find((name) => !WORLD_ATTRIBUTES.has(name));
+  return unknown && `a <world> has no attribute ${unknown}`;
+}
+
+/** The entries of one file, each as the lines it takes in the document. */
+function parseEntries(file, text) {
+  const parser = new SaxesParser();
+  const fail = (reason) => {
+    throw new AssetError(file, parser.line, reason);
+  };
+  const entries = [];
+  const open = [];
+  parser.on('error', ({ message }) => fail(message.replace(/^\d+:\d+: /, '')));
+  for (const kind of ['text', 'cdata']) parser.on(kind, (text) => text.trim() && fail('text outside a comment'));
+  parser.on('closetag', () => open.pop() === 'world' && entries.at(-1).push('</world>'));
+  parser.on('opentag', (tag) => {
+    if (open.includes('world')) {
+      if (open.at(-1) !== 'world') fail(`<${open.at(-1)}> cannot hold other elements`);
+      if (tag.name === 'world') fail('a <world> inside a <world>');
+      entries.at(-1).push(`${startTag(tag)}/>`);
+    } else if (tag.name === 'world') {
+      const fault = worldFault(tag.attributes);
+      if (fault) fail(fault);
+      entries.push([`${startTag(tag)}>`]);
+    } else if (tag.name !== 'levels' || open.length) {
+      fail(`expected <world>, found <${tag.name}>`);
+    }
+    open.push(tag.name);
+  });
+  parser.write(text).close();
+  return entries;
+}
+
+/** Puts the entries of one folder in their places in `document`; returns the faults found. */
+function readFolder(root, { folder, offset, numbers }, document) {
+  const dir = path.join(root, 'assets', folder);
+  const faults = [];
+  for (const file of listFiles(dir, /\.xml$/).filter((file) => path.dirname(file) === dir)) {
+    const name = path.relative(root, file);
+    try {
+      const first = Number(/^(\d+)_/.exec(path.basename(file))?.[1]);
+      if (!first) throw new AssetError(name, 1, 'a level file is named NN_title.xml');
+      parseEntries(name, fs.readFileSync(file, 'utf8')).forEach((lines, i) => {
+        const number = first + i;
+        if (!numbers.includes(number)) throw new AssetError(name, 1, `this world has no entry ${number}`);
+        const other = document[offset + number - 1];
+        if (other) throw new AssetError(name, 1, `entry ${number} is also in ${other.name}`);
+        document[offset + number - 1] = { name, lines };
+      });
+    } catch (error) {
+      faults.push(error);
+    }
+  }
+  const missing = numbers.filter((number) => !document[offset + number - 1]);
+  if (missing.length && !faults.length) {
+    faults.push(new AssetError(path.relative(root, dir), 1, `no file for entry ${missing.join(', ')}`));
+  }
+  return faults;
+}
+
+export async function buildLevels({ root, out }) {
+  const document = [];
+  throwAll(FOLDERS.flatMap((folder) => readFolder(root, folder, document)));
+  const lines = ['<levels>', ...document.flatMap((entry) => entry.lines), '</levels>', ''];
+  writeIfChanged(path.join(out, 'levels.xml'), lines.join('\n'));
+}
