@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 
 namespace engine {
@@ -33,6 +34,12 @@ struct ColourTransform {
     static constexpr ColourTransform tint(Colour colour, float amount = 1) {
         const float rest = 1 - amount;
         return {rest, rest, rest, colour.red * amount, colour.green * amount, colour.blue * amount};
+    }
+
+    constexpr Colour apply(Colour colour) const {
+        return {std::clamp(colour.red * redFactor + redOffset, 0.0f, 1.0f),
+                std::clamp(colour.green * greenFactor + greenOffset, 0.0f, 1.0f),
+                std::clamp(colour.blue * blueFactor + blueOffset, 0.0f, 1.0f), colour.alpha};
     }
 
     /// The transform that applies `inner` first and `outer` after it.

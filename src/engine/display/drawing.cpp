@@ -80,6 +80,12 @@ void append(Path& path, Point point) {
     path.coordinates.push_back(float(point.y));
 }
 
+/// How far a stroke's corners may stand out beyond half its width.
+double overshoot(const Stroke& stroke) {
+    if (stroke.join == Stroke::Join::miter) return stroke.width * (Stroke::MITER_LIMIT - 1) / 2;
+    return stroke.cap == Stroke::Cap::square ? stroke.width / 4 : 0;
+}
+
 }  // namespace
 
 Path Path::rectangle(const Rect& rect) {
@@ -143,8 +149,11 @@ Drawing::Drawing(std::vector<Figure> figures) : figures_(std::move(figures)) {
     figureBounds_.reserve(figures_.size());
     for (const Figure& figure : figures_) {
         const std::optional<Rect> bounds = boundsOf(figure);
-        figureBounds_.push_back(bounds.value_or(Rect{0, 0, -1, -1}));
-        if (bounds) bounds_ = bounds_ ? bounds_->united(*bounds) : *bounds;
+        const double beyond = figure.stroke ? overshoot(*figure.stroke) : 0;
+        const Rect& reach = figureBounds_.emplace_back(bounds ? bounds->inflated(beyond, beyond) : Rect{0, 0, -1, -1});
+        if (!bounds) continue;
+        reach_ = bounds_ ? reach_.united(reach) : reach;
+        bounds_ = bounds_ ? bounds_->united(*bounds) : *bounds;
     }
 }
 

@@ -54,6 +54,8 @@ struct Stroke {
     enum class Cap : std::uint8_t { round, butt, square };
     enum class Join : std::uint8_t { round, miter, bevel };
 
+    static constexpr double MITER_LIMIT = 4;  ///< in widths; a sharper corner is bevelled
+
     Paint paint;
     float width = 1;
     Cap cap = Cap::round;
@@ -81,6 +83,12 @@ public:
     /// With the strokes' widths; none for an empty drawing.
     const std::optional<Rect>& bounds() const { return bounds_; }
 
+    /// All that one figure may paint, pointed corners included; empty when it paints nothing.
+    const Rect& reach(std::size_t figure) const { return figureBounds_[figure]; }
+
+    /// All that the figures may paint.
+    const Rect& reach() const { return reach_; }
+
     /// Whether a fill or a stroke covers the point, however transparent it is.
     bool contains(Point point) const;
 
@@ -91,6 +99,7 @@ private:
     std::vector<Figure> figures_;
     std::vector<Rect> figureBounds_;
     std::optional<Rect> bounds_;
+    Rect reach_;
     std::uint64_t id_;
 };
 

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <memory>
+#include <span>
+#include <string_view>
+
+#include "engine/display/drawing.h"
+#include "engine/display/pixel_rect.h"
+#include "engine/display/text_format.h"
+
+namespace engine {
+
+struct Font {
+    TextFormat::Face face = TextFormat::Face::lettering;
+    double size = 14;   ///< pixels
+    bool bold = false;  ///< the lettering is bold in any case
+
+    friend bool operator==(const Font&, const Font&) = default;
+};
+
+/// Pixels with opacity. A surface works only with others of the same painter, and must not outlive it.
+class Surface {
+public:
+    enum class Blend {
+        over,  ///< lays the source on top
+        mask,  ///< keeps what is there only as far as the source covers it
+    };
+
+    virtual ~Surface() = default;
+
+    int width() const { return width_; }
+    int height() const { return height_; }
+    PixelRect bounds() const { return {0, 0, width_, height_}; }
+
+    /// Replaces the pixels of an area.
+    virtual void clear(const PixelRect& area, Colour colour) = 0;
+
+    /// Paints figures, back to front. Without `smooth` their edges may be jagged.
+    virtual void fill(std::span<const Figure* const> figures, const Matrix& transform, const ColourTransform& colours,
+                      bool smooth) = 0;
+
+    /// Paints one line of UTF-8 text whose baseline starts at the transform's origin.
+    virtual void write(std::string_view text, const Font& font, const Matrix& transform, Colour colour) = 0;
+
+    /// Changes `area` with the pixels of another surface. A move by whole pixels is exact and much the fastest; any
+    /// other transform interpolates, and the source's edges go on for ever.
+    virtual void blit(const Surface& source, const Matrix& transform, const PixelRect& area, double alpha,
+                      Blend blend) = 0;
+
+    /// A surface of the same size with this one's blurred silhouette in the filter's colour and strength.
+    /// The filter's blur counts pixels here; its distance is left to the caller.
+    virtual std::unique_ptr<Surface> glow(const Filter& filter) const = 0;
+
+protected:
+    Surface(int width, int height) : width_(width), height_(height) {}
+
+private:
+    int width_;
+    int height_;
+};
+
+/// All that a platform supplies for drawing.
+class Painter {
+public:
+    virtual ~Painter() = default;
+
+    /// A transparent surface of at least one pixel each way.
+    virtual std::unique_ptr<Surface> makeSurface(int width, int height) = 0;
+
+    /// How far one line of UTF-8 text advances, in pixels. It is proportional to the font's size.
+    virtual double textWidth(std::string_view text, const Font& font) = 0;
+};
+
+}  // namespace engine

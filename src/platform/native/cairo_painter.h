@@ -1,0 +1,60 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+
+#include "engine/display/painter.h"
+
+struct _cairo;
+
+namespace engine {
+
+class Fonts;
+
+/// A surface in main memory.
+class CairoSurface final : public Surface {
+public:
+    CairoSurface(int width, int height, Fonts& fonts);
+    CairoSurface(const CairoSurface&) = delete;
+    CairoSurface& operator=(const CairoSurface&) = delete;
+    ~CairoSurface() override;
+
+    /// Premultiplied 0xAARRGGBB, row after row without gaps.
+    std::span<const std::uint32_t> pixels() const { return {data(), std::size_t(bounds().area())}; }
+
+    /// Throws std::runtime_error when the file cannot be written.
+    void writePng(const std::filesystem::path& file) const;
+
+    void clear(const PixelRect& area, Colour colour) override;
+    void fill(std::span<const Figure* const> figures, const Matrix& transform, const ColourTransform& colours,
+              bool smooth) override;
+    void write(std::string_view text, const Font& font, const Matrix& transform, Colour colour) override;
+    void blit(const Surface& source, const Matrix& transform, const PixelRect& area, double alpha,
+              Blend blend) override;
+    std::unique_ptr<Surface> glow(const Filter& filter) const override;
+
+private:
+    std::uint32_t* data() const;
+
+    _cairo* context_;  ///< owns the pixels
+    Fonts& fonts_;
+};
+
+/// Draws with Cairo, and sets text with Pango. No font is touched before the first text.
+class CairoPainter final : public Painter {
+public:
+    CairoPainter();
+    ~CairoPainter() override;
+
+    /// A surface whose pixels can be read: the picture of a window, or of a file.
+    std::unique_ptr<CairoSurface> makeFrame(int width, int height);
+
+    std::unique_ptr<Surface> makeSurface(int width, int height) override { return makeFrame(width, height); }
+    double textWidth(std::string_view text, const Font& font) override;
+
+private:
+    std::unique_ptr<Fonts> fonts_;
+};
+
+}  // namespace engine
