@@ -6,6 +6,8 @@
 #include "engine/core/per_run.h"
 #include "engine/display/movie_clip.h"
 #include "engine/display/stage.h"
+#include "engine/host/app_events.h"
+#include "engine/host/host.h"
 
 namespace engine {
 namespace {
@@ -20,7 +22,7 @@ Runtime& runtime() {
 }
 
 Runtime::Runtime(const Services& lent, double stageWidth, double stageHeight, std::uint64_t seed)
-    : services(lent), random(seed) {
+    : services(lent), random(seed), audio(clock, lent.assets, lent.audio) {
     assert(!current);
     current = this;
     PerRunBase::resetAll();
@@ -32,6 +34,7 @@ Runtime::~Runtime() {
         const Dispatch dispatch;
         stage_ = nullptr;
         onClipSound = nullptr;
+        audio.stopAll();
         tweens.clear();
         clock.clear();
         PerRunBase::resetAll();
@@ -46,6 +49,18 @@ void Runtime::advance(double ms) {
 void Runtime::advanceFrame() {
     const double usual = clock.now() + 1000 / Stage::DEFAULT_FRAME_RATE;
     runUntil(stage_->frameRate() >= 1 ? *nextFrameDue() : usual);
+}
+
+void Runtime::setActive(bool active) {
+    const Dispatch dispatch;
+    stage_->dispatchEvent(active ? ACTIVATE : DEACTIVATE);
+}
+
+void Runtime::pressBackKey() {
+    const KeyboardEvent back(key::BACK);
+    const bool untaken = stage_->keyDown(back);
+    stage_->keyUp(back);
+    if (untaken && services.host) services.host->exit();
 }
 
 std::optional<double> Runtime::idleTime() const {

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/audio/audio.h"
 #include "engine/core/event.h"
 #include "engine/time/clock.h"
 #include "engine/time/random.h"
@@ -13,7 +14,6 @@
 namespace engine {
 
 class AssetSource;
-class AudioOutput;
 class ClipSource;
 class Host;
 class MovieClip;
@@ -52,6 +52,12 @@ public:
     /// Milliseconds until the next timer or frame; none when nothing waits.
     std::optional<double> idleTime() const;
 
+    /// Tells the application that it has gained or lost the focus.
+    void setActive(bool active);
+
+    /// Presses the system's back key, which ends the application unless a listener takes it.
+    void pressBackKey();
+
     /// Frames run so far.
     std::uint64_t frameCount() const { return frameCount_; }
 
@@ -59,6 +65,7 @@ public:
     Clock clock;
     Random random;
     Tweens tweens;
+    Audio audio;
     EventDispatcher frames;
 
     /// Plays the sound cues of timelines. The application sets it, since it knows what a request means.
@@ -75,6 +82,11 @@ private:
 };
 
 Runtime& runtime();
+
+/// The world outside the game.
+inline Host& host() {
+    return *runtime().services.host;
+}
 
 /// The wall clock, in milliseconds.
 inline double now() {

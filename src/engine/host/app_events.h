@@ -1,0 +1,12 @@
+#pragma once
+
+#include "engine/core/event.h"
+
+namespace engine {
+
+/// Dispatched on the stage when the application gains or loses the focus. The system's back key arrives there too,
+/// as a key press of `key::BACK`; unless a listener prevents its default action, the application exits.
+inline constexpr EventType<> ACTIVATE{"activate"};
+inline constexpr EventType<> DEACTIVATE{"deactivate"};
+
+}  // namespace engine
