@@ -30,7 +30,8 @@ private:
 template <class T>
 class PerRun final : private PerRunBase {
 public:
-    explicit PerRun(T initial = T{}) : initial_(initial), value_(std::move(initial)) {}
+    PerRun() : PerRun(T{}) {}
+    explicit PerRun(T initial) : initial_(initial), value_(std::move(initial)) {}
 
     PerRun& operator=(T value) {
         value_ = std::move(value);
