@@ -53,13 +53,13 @@ public:
     double angle() const;
     Point worldCentre() const;  ///< The centre of mass.
     Point toWorld(Point local) const;
-    /// Does not wake the body, but wakes the sleepers that lose it as their support.
+    /// Does not wake the body. The next step wakes the sleepers that it left, or that it pushes if it is static.
     void setTransform(Point position, double angle);
     /// Outside the world's box a body neither moves nor collides, until setTransform brings it back.
     bool isFrozen() const;
 
-    /// Setting a velocity wakes nothing: a sleeping body keeps it for when it wakes. A static body keeps it too, and
-    /// drags what touches it like a belt, without moving.
+    /// Setting a velocity wakes nothing: a sleeping body keeps it for when it wakes. So does a static one, for
+    /// when it is let go.
     Point linearVelocity() const;
     void setLinearVelocity(Point velocity);
     double angularVelocity() const;

@@ -45,7 +45,7 @@ public:
     Filter filter() const;
     /// Pairs that are already decided keep their answer until refilter.
     void setFilter(Filter filter);
-    /// Ends the shape's contacts and forgets its refusals, so that the next step decides every pair afresh.
+    /// Has every pair of the shape decided afresh in the next step. A contact that is allowed again goes on unbroken.
     void refilter();
 
     /// The corners in world metres; a circle gives a many-sided polygon.

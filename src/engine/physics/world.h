@@ -24,12 +24,13 @@ struct ContactPoint {
     ContactPhase phase = ContactPhase::Added;
 };
 
-/// Hears of every point once in a step, while the bodies still have their velocities from before the impact. Pairs
-/// in which nothing is awake are silent. It may change, make and destroy anything, but not step the world.
+/// Hears of every point once in a step, while the bodies still have their velocities from before the impact. A pair
+/// in which nothing is awake reports only removals. The listener may change anything, but not step the world.
 using ContactListener = std::function<void(const ContactPoint&)>;
 
 /// Says whether two shapes collide. It is asked once, when their boxes begin to overlap, and only about pairs that
-/// their Filters let meet. The answer holds until the boxes part or one of the shapes is refiltered.
+/// their Filters let meet. The answer holds until the boxes part or one of the shapes is refiltered. Here and
+/// in a ContactPoint, the first shape is the one made earlier.
 using ContactFilter = std::function<bool(Shape& first, Shape& second)>;
 
 /// A simulation in metres, radians and seconds. It owns its bodies and joints, calls handlers only from step, and
