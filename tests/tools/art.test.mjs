@@ -58,7 +58,10 @@ test('a motion moves a rig from its rest, with the drawings of that rig', () => 
   );
   const drawings = new Map(['frog#bent', 'frog#straight', 'moves#bent'].map((key) => [key, { bytes: key }]));
   const [bent, straight] = compileLibrary(sources, drawings)[0].clip.layers;
-  assert.deepEqual([bent.content.drawing, bent.spans.join(' '), straight.spans.join(' ')], ['frog#bent', '1,2 5,6', '3,4 7,8']);
+  assert.deepEqual(
+    [bent.content.drawing, bent.spans.join(' '), straight.spans.join(' ')],
+    ['frog#bent', '1,2 5,6', '3,4 7,8'],
+  );
   assert.equal(keysOf(bent.tracks[1]), '1:10 3:8 5:10 7:8 9:10');
   assert.equal(keysOf(bent.tracks[4]), '1:7');
 });
@@ -91,7 +94,11 @@ test('a change to a kit reaches the packs that use it, and stale packs go', () =
   inProject(async (build) => {
     const kit = (radius) => ({ 'kit.svg': `<svg><circle id="dot" r="${radius}"/></svg>` });
     const users = Array.from({ length: 12 }, (_, i) => [`a${i}.svg`, '<svg><use id="u" href="kit.svg#dot"/></svg>']);
-    const dir = await build({ ...kit(1), ...Object.fromEntries(users), 'a0.xml': '<clips><clip name="c" art="u"/></clips>' });
+    const dir = await build({
+      ...kit(1),
+      ...Object.fromEntries(users),
+      'a0.xml': '<clips><clip name="c" art="u"/></clips>',
+    });
     const before = fs.readFileSync(path.join(dir, 'a0.pack'));
     await build(kit(2));
     assert.notDeepEqual(fs.readFileSync(path.join(dir, 'a0.pack')), before);

@@ -4,4 +4,8 @@ import { fileURLToPath } from 'node:url';
 import { buildArt } from '../../tools/assets/art/index.mjs';
 
 const out = process.argv[2];
-await buildArt({ root: fileURLToPath(new URL('art_fixture', import.meta.url)), out, cacheDir: path.join(out, 'cache') });
+await buildArt({
+  root: fileURLToPath(new URL('art_fixture', import.meta.url)),
+  out,
+  cacheDir: path.join(out, 'cache'),
+});

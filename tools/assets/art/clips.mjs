@@ -104,7 +104,10 @@ export class ClipCompiler {
   #children(node) {
     const children = node.attrs.rig || node.attrs.motion ? poseRig(node, this.library, isKnown) : node.children;
     if (!speaker(node, 'art').attrs.art) return children;
-    const own = { ...variant(node, 'draw', { art: node.attrs.art }), changes: node.changes?.art && { art: node.changes.art } };
+    const own = {
+      ...variant(node, 'draw', { art: node.attrs.art }),
+      changes: node.changes?.art && { art: node.changes.art },
+    };
     const behind = children.filter((child) => flag(child, 'behind'));
     return [...behind, own, ...children.filter((child) => !behind.includes(child))];
   }
@@ -168,10 +171,15 @@ export class ClipCompiler {
     const layersOf = (child) => {
       if (!BUTTON_STATES.includes(child.tag)) return this.#layers(child, frames);
       const shown = labels.filter(({ name }) => child === (state(name) ?? state('up')));
-      return this.#layers(variant(child, 'group', { ...child.attrs, on: shown.map(({ frame }) => frame).join(' ') }, child.children), frames);
+      return this.#layers(
+        variant(child, 'group', { ...child.attrs, on: shown.map(({ frame }) => frame).join(' ') }, child.children),
+        frames,
+      );
     };
     const oneFace = !state('up') && !state('over') && !state('down');
-    const parts = oneFace ? [variant(node, 'group', { ...FACE, on: state('hit') ? '1-3' : '1-' }, shared), state('hit')] : children;
+    const parts = oneFace
+      ? [variant(node, 'group', { ...FACE, on: state('hit') ? '1-3' : '1-' }, shared), state('hit')]
+      : children;
     return { ...stillClip(parts.filter(Boolean).flatMap(layersOf), node.attrs.class), isButton: true, frames, labels };
   }
 
@@ -214,7 +222,11 @@ export class ClipCompiler {
     if (node.tag === 'button') return { content: { clip: this.#button(node) } };
     if (node.tag === 'use') {
       if (node.children.length) fail(node, 'a used clip takes no children');
-      return { content: { symbol: this.reference(node, required(node, 'clip')) }, ...playing, synced: flag(node, 'synced') };
+      return {
+        content: { symbol: this.reference(node, required(node, 'clip')) },
+        ...playing,
+        synced: flag(node, 'synced'),
+      };
     }
     const timed = node.tag === 'pose' && (node.attrs.frames || motionTiming(node, this.library).frames);
     if (node.tag === 'child' || timed) return { content: { clip: this.#timeline(node) }, ...playing };

@@ -44,7 +44,8 @@ function compileInThreads(sources, jobs) {
 function withReferences(sources, name) {
   const names = new Set([name]);
   for (const each of names)
-    for (const [, other] of sources.get(each).text.matchAll(/([\w-]+)\.svg#/g)) if (sources.has(other)) names.add(other);
+    for (const [, other] of sources.get(each).text.matchAll(/([\w-]+)\.svg#/g))
+      if (sources.has(other)) names.add(other);
   return [...names].flatMap((each) => [sources.get(each).file, sources.get(each).text]);
 }
 
@@ -54,7 +55,10 @@ export async function compileDrawings(sources, cacheDir, toolHash) {
     name,
     cacheFile: path.join(cacheDir, `svg-${hash(toolHash, ...withReferences(sources, name))}`),
   }));
-  const faults = await compileInThreads(sources, jobs.filter(({ cacheFile }) => !fs.existsSync(cacheFile)));
+  const faults = await compileInThreads(
+    sources,
+    jobs.filter(({ cacheFile }) => !fs.existsSync(cacheFile)),
+  );
   throwAll(faults.flat().map((fault) => new AssetError(...fault)));
   const drawings = jobs.flatMap(({ cacheFile }) => JSON.parse(readIfPresent(cacheFile)));
   return new Map(drawings.map((drawing) => [drawing.key, { ...drawing, bytes: Buffer.from(drawing.bytes, 'base64') }]));

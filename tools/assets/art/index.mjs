@@ -29,7 +29,10 @@ export async function buildArt({ root, out, cacheDir }) {
 
   const { compileArt } = await import('./compile.mjs');
   const files = await compileArt(sources, cacheDir, toolHash);
-  removeOthers(dir, [...files.keys()].map((name) => path.join(dir, name)));
+  removeOthers(
+    dir,
+    [...files.keys()].map((name) => path.join(dir, name)),
+  );
   for (const [name, bytes] of files) writeIfChanged(path.join(dir, name), bytes);
   writeIfChanged(stampFile, stamp());
 }

@@ -16,7 +16,8 @@ const PLACING = ['x', 'y', 'dx', 'dy', 'rotate', 'dominant-baseline'];
 const OWN_FILL = '#010203';
 
 const escape = (text) => text.replace(/[&<"]/g, (character) => `&#${character.charCodeAt(0)};`);
-const attributes = (from, names) => names.map((name) => (name in from ? ` ${name}="${escape(from[name])}"` : '')).join('');
+const attributes = (from, names) =>
+  names.map((name) => (name in from ? ` ${name}="${escape(from[name])}"` : '')).join('');
 
 function markup(node) {
   const piece = (item) => {

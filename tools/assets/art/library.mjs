@@ -39,7 +39,8 @@ function checkForCycles(classes, declarations) {
   const byName = new Map(classes.map((each) => [each.name, each]));
   const sound = new Set();
   const visit = (name, users) => {
-    if (users.includes(name)) fail(declarations.get(users.findLast((user) => declarations.has(user))), `"${name}" holds itself`);
+    if (users.includes(name))
+      fail(declarations.get(users.findLast((user) => declarations.has(user))), `"${name}" holds itself`);
     if (!sound.has(name)) for (const used of byName.get(name).clips) visit(used, [...users, name]);
     sound.add(name);
   };
@@ -72,7 +73,8 @@ export function compileLibrary(sources, drawings) {
     const compiler = new ClipCompiler(library);
     if (node.tag === 'alias') return add(name, node, compiler, null, compiler.reference(node, required(node, 'clip')));
     const own = guests.filter((guest) => guest.node.attrs.of === name);
-    for (const { content } of own.flatMap((guest) => guest.layers)) if (content.symbol) compiler.clips.add(content.symbol);
+    for (const { content } of own.flatMap((guest) => guest.layers))
+      if (content.symbol) compiler.clips.add(content.symbol);
     return add(name, node, compiler, compiler.compile(node, own));
   };
   for (const [name, node] of library.clip) collecting(faults, () => compileClass(name, node));

@@ -9,7 +9,8 @@ class Writer {
   #size = 0;
 
   #reserve(count) {
-    if (this.#size + count > this.#buffer.length) this.#buffer = Buffer.concat([this.#buffer], 2 * (this.#size + count));
+    if (this.#size + count > this.#buffer.length)
+      this.#buffer = Buffer.concat([this.#buffer], 2 * (this.#size + count));
     this.#size += count;
     return this.#size - count;
   }

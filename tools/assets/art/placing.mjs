@@ -2,7 +2,9 @@
 import { parseTrack } from './tracks.mjs';
 import { fail, flag, toColour, toNumber, words } from './xml.mjs';
 
-export const PLACING = words('id name x y scale sx sy rot skew alpha tint pivot on hidden decorative glow shadow behind');
+export const PLACING = words(
+  'id name x y scale sx sy rot skew alpha tint pivot on hidden decorative glow shadow behind',
+);
 
 /** The element that has the last word on an attribute: a motion's or an override's, or else the layer's own. */
 export const speaker = (node, name) => node.changes?.[name]?.node ?? node;

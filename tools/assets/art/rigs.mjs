@@ -28,7 +28,11 @@ function posed(part, changes) {
   return {
     ...part,
     changes: Object.fromEntries(own.flatMap((change) => Object.keys(change.node.attrs).map((name) => [name, change]))),
-    children: [...props.filter(behind), ...part.children.map((child) => posed(child, changes)), ...props.filter((prop) => !behind(prop))],
+    children: [
+      ...props.filter(behind),
+      ...part.children.map((child) => posed(child, changes)),
+      ...props.filter((prop) => !behind(prop)),
+    ],
   };
 }
 
@@ -41,7 +45,8 @@ export function poseRig(node, library, isLayer) {
   if (taken) fail(rig, `"${taken}" is an element's name and cannot be a part's id`);
   const overrides = node.children.filter((child) => !isLayer(child));
   for (const override of overrides)
-    if (!ids.includes(override.tag)) fail(override, `the rig "${name}" has no part "${override.tag}"; it has ${ids.join(', ')}`);
+    if (!ids.includes(override.tag))
+      fail(override, `the rig "${name}" has no part "${override.tag}"; it has ${ids.join(', ')}`);
 
   const motions = motionsOf(node, 'motion', library);
   const changes = motions.flatMap((motion) => {
@@ -51,5 +56,9 @@ export function poseRig(node, library, isLayer) {
   changes.push(...overrides.map((child) => ({ node: child })));
   const extras = [...motions.flatMap((motion) => motion.children), ...node.children].filter(isLayer);
   const behind = (extra) => flag(extra, 'behind');
-  return [...extras.filter(behind), ...rig.children.map((part) => posed(part, changes)), ...extras.filter((extra) => !behind(extra))];
+  return [
+    ...extras.filter(behind),
+    ...rig.children.map((part) => posed(part, changes)),
+    ...extras.filter((extra) => !behind(extra)),
+  ];
 }

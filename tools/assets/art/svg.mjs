@@ -19,7 +19,10 @@ const SHAPES = {
   path: (node) => parsePath(node, required(node, 'd')),
   polygon: (node) => parsePath(node, `M${required(node, 'points')}Z`),
   polyline: (node) => parsePath(node, `M${required(node, 'points')}`),
-  line: (node) => [['M', ...sizes(node, 'x1 y1')], ['L', ...sizes(node, 'x2 y2')]],
+  line: (node) => [
+    ['M', ...sizes(node, 'x1 y1')],
+    ['L', ...sizes(node, 'x2 y2')],
+  ],
   circle: (node) => geometry.ellipse(...sizes(node, 'cx cy r r')),
   ellipse: (node) => geometry.ellipse(...sizes(node, 'cx cy rx ry')),
   rect: (node) => {
@@ -116,7 +119,11 @@ export class SvgFiles {
   #text(node, state, drawing) {
     const values = Object.fromEntries(Object.keys(state.style).map((name) => [name, valueOf(state.style, name)]));
     for (const { path, fill } of outlineText(node, values))
-      this.#figure(path, fill ? { ...state, style: inherit(state.style, { ...node, attrs: { fill } }) } : state, drawing);
+      this.#figure(
+        path,
+        fill ? { ...state, style: inherit(state.style, { ...node, attrs: { fill } }) } : state,
+        drawing,
+      );
   }
 
   #clip(node, { matrix, clip, users }, { uses }) {
@@ -160,7 +167,9 @@ export class SvgFiles {
     const name = valueOf(style, property) === 'currentColor' ? 'color' : property;
     const value = valueOf(style, name, name === 'color' ? '#000' : otherwise);
     if (value === 'none') return null;
-    const gradient = value.startsWith('url(') ? this.#gradient(this.#follow(style[name], value), outline, matrix) : null;
+    const gradient = value.startsWith('url(')
+      ? this.#gradient(this.#follow(style[name], value), outline, matrix)
+      : null;
     const colour = toColour(style[name], gradient ? '#fff' : value);
     colour[3] *= opacity * numberOf(style, `${property}-opacity`);
     return { colour, gradient };

@@ -24,7 +24,9 @@ function calculate(node, values, formula) {
 }
 
 function substitute(node, values, text) {
-  return text.replace(/\$(?:\{([^}]*)\}|([a-z_]\w*))/gi, (_, formula, name) => calculate(node, values, formula ?? name));
+  return text.replace(/\$(?:\{([^}]*)\}|([a-z_]\w*))/gi, (_, formula, name) =>
+    calculate(node, values, formula ?? name),
+  );
 }
 
 function loopValues(text) {
@@ -44,7 +46,8 @@ function expandLoop(node, attrs, scope) {
 }
 
 function expandTemplate(node, { template: name, ...given }, scope) {
-  const template = scope.templates.get(name) ?? fail(node, `there is no template "${name ?? required(node, 'template')}"`);
+  const template =
+    scope.templates.get(name) ?? fail(node, `there is no template "${name ?? required(node, 'template')}"`);
   if (scope.depth > MAX_DEPTH) fail(node, `the template "${name}" applies itself`);
   return expandAll(template.children, {
     templates: scope.templates,
@@ -68,7 +71,9 @@ function expand(node, scope) {
   // A drawing that a caller names is the caller's, even if the template's file has one of that id.
   const homes = node.attrs.art?.includes('$') ? [...(scope.callerHomes ?? []), ...inner.homes] : inner.homes;
   const text = filled(node.content.filter((item) => typeof item === 'string').join('')).trim();
-  return [{ tag: node.tag, attrs, children: expandAll(node.children, inner), text, homes, file: node.file, line: node.line }];
+  return [
+    { tag: node.tag, attrs, children: expandAll(node.children, inner), text, homes, file: node.file, line: node.line },
+  ];
 }
 
 const expandAll = (nodes, scope) => nodes.flatMap((node) => expand(node, scope));

@@ -49,7 +49,9 @@ function parseCycle(node, [, from, kind, to, length, phase = '0'], time) {
   if (period < 1) fail(node, 'a period is one frame at least');
   const key = (share, value, easing) => ({ frame: 1 + share * period, value: toNumber(node, value), easing });
   const keys =
-    kind === '~' ? [key(0, from, STEP), key(0.5, to, SMOOTH), key(1, from, SMOOTH)] : [key(0, from, STEP), key(1, to, LINEAR)];
+    kind === '~'
+      ? [key(0, from, STEP), key(0.5, to, SMOOTH), key(1, from, SMOOTH)]
+      : [key(0, from, STEP), key(1, to, LINEAR)];
   return repeated(keys, period, toNumber(node, phase), time.frames);
 }
 
@@ -77,7 +79,9 @@ export function parseSwaps(node, text, time) {
   const { keys, phase } = parseKeys(node, text, time);
   return (frame) => {
     const at =
-      phase === null ? wrapped(frame, 1, cycleOf(time)) : wrapped(frame + phase, keys[0].frame, keys.at(-1).frame - keys[0].frame);
+      phase === null
+        ? wrapped(frame, 1, cycleOf(time))
+        : wrapped(frame + phase, keys[0].frame, keys.at(-1).frame - keys[0].frame);
     return (keys.findLast((key) => key.frame <= at) ?? keys[0]).value;
   };
 }
@@ -86,7 +90,8 @@ export function parseSwaps(node, text, time) {
 export function parseRanges(node, text, time) {
   const ranges = words(text).map((token) => {
     const [, first, dash, last] = /^(\d+)(-?)(\d*)$/.exec(token) ?? fail(node, `"${token}" is not a range of frames`);
-    if (first < 1 || first > cycleOf(time)) fail(node, `"${token}" is outside the ${cycleOf(time)} frames of its timeline`);
+    if (first < 1 || first > cycleOf(time))
+      fail(node, `"${token}" is outside the ${cycleOf(time)} frames of its timeline`);
     return [Number(first), dash ? Number(last || Infinity) : Number(first)];
   });
   return (frame) => {
