@@ -12,13 +12,13 @@ class Stage;
 /// Keeps a surface showing the stage, and repaints only what has changed since the last time.
 class Renderer {
 public:
-    /// The painter must outlive the renderer.
-    explicit Renderer(Painter& painter);
+    /// The painter must outlive the renderer. Where the stage is bare, `background` shows.
+    explicit Renderer(Painter& painter, Colour background = {});
     ~Renderer();
 
     /// Brings `target` up to date; `view` leads from stage coordinates to its pixels. Gives the areas that changed:
     /// none when nothing did, and the whole target when it is another than last time, in address or size.
-    std::vector<PixelRect> render(const Stage& stage, Surface& target, const Matrix& view);
+    std::vector<PixelRect> render(Stage& stage, Surface& target, const Matrix& view);
 
     /// The target has lost its pixels: the next `render` paints all of it.
     void invalidate();

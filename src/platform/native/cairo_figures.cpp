@@ -2,7 +2,10 @@
 
 #include <numeric>
 
-namespace engine {
+namespace platform {
+
+using namespace engine;
+
 namespace {
 
 cairo_matrix_t toCairo(const Matrix& m) {
@@ -25,9 +28,7 @@ void addPath(cairo_t* context, const Path& path) {
                 cairo_curve_to(context, at[0], at[1], at[2], at[3], at[4], at[5]);
                 at += 6;
                 break;
-            case Path::Verb::close:
-                cairo_close_path(context);
-                break;
+            case Path::Verb::close: cairo_close_path(context); break;
         }
     }
 }
@@ -97,4 +98,4 @@ void paintFigure(cairo_t* context, const Figure& figure, const ColourTransform& 
     if (figure.clip) cairo_restore(context);
 }
 
-}  // namespace engine
+}  // namespace platform

@@ -4,11 +4,11 @@
 
 #include "engine/display/drawing.h"
 
-namespace engine {
+namespace platform {
 
 /// Refuses a transform that flattens the plane, which would leave the context broken for good.
-bool setTransform(cairo_t* context, const Matrix& transform);
+bool setTransform(cairo_t* context, const engine::Matrix& transform);
 
-void paintFigure(cairo_t* context, const Figure& figure, const ColourTransform& colours);
+void paintFigure(cairo_t* context, const engine::Figure& figure, const engine::ColourTransform& colours);
 
-}  // namespace engine
+}  // namespace platform

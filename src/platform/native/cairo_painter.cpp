@@ -8,7 +8,10 @@
 #include "platform/native/fonts.h"
 #include "platform/native/glow.h"
 
-namespace engine {
+namespace platform {
+
+using namespace engine;
+
 namespace {
 
 void addRectangle(cairo_t* context, const PixelRect& area) {
@@ -104,4 +107,4 @@ double CairoPainter::textWidth(std::string_view text, const Font& font) {
     return fonts_->width(text, font);
 }
 
-}  // namespace engine
+}  // namespace platform

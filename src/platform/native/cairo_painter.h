@@ -8,12 +8,12 @@
 
 struct _cairo;
 
-namespace engine {
+namespace platform {
 
 class Fonts;
 
 /// A surface in main memory.
-class CairoSurface final : public Surface {
+class CairoSurface final : public engine::Surface {
 public:
     CairoSurface(int width, int height, Fonts& fonts);
     CairoSurface(const CairoSurface&) = delete;
@@ -26,13 +26,14 @@ public:
     /// Throws std::runtime_error when the file cannot be written.
     void writePng(const std::filesystem::path& file) const;
 
-    void clear(const PixelRect& area, Colour colour) override;
-    void fill(std::span<const Figure* const> figures, const Matrix& transform, const ColourTransform& colours,
-              bool smooth) override;
-    void write(std::string_view text, const Font& font, const Matrix& transform, Colour colour) override;
-    void blit(const Surface& source, const Matrix& transform, const PixelRect& area, double alpha,
-              Blend blend) override;
-    std::unique_ptr<Surface> glow(const Filter& filter) const override;
+    void clear(const engine::PixelRect& area, engine::Colour colour) override;
+    void fill(std::span<const engine::Figure* const> figures, const engine::Matrix& transform,
+              const engine::ColourTransform& colours, bool smooth) override;
+    void write(std::string_view text, const engine::Font& font, const engine::Matrix& transform,
+               engine::Colour colour) override;
+    void blit(const engine::Surface& source, const engine::Matrix& transform, const engine::PixelRect& area,
+              double alpha, Blend blend) override;
+    std::unique_ptr<engine::Surface> glow(const engine::Filter& filter) const override;
 
 private:
     std::uint32_t* data() const;
@@ -42,7 +43,7 @@ private:
 };
 
 /// Draws with Cairo, and sets text with Pango. No font is touched before the first text.
-class CairoPainter final : public Painter {
+class CairoPainter final : public engine::Painter {
 public:
     CairoPainter();
     ~CairoPainter() override;
@@ -50,11 +51,11 @@ public:
     /// A surface whose pixels can be read: the picture of a window, or of a file.
     std::unique_ptr<CairoSurface> makeFrame(int width, int height);
 
-    std::unique_ptr<Surface> makeSurface(int width, int height) override { return makeFrame(width, height); }
-    double textWidth(std::string_view text, const Font& font) override;
+    std::unique_ptr<engine::Surface> makeSurface(int width, int height) override { return makeFrame(width, height); }
+    double textWidth(std::string_view text, const engine::Font& font) override;
 
 private:
     std::unique_ptr<Fonts> fonts_;
 };
 
-}  // namespace engine
+}  // namespace platform

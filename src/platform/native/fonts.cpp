@@ -2,7 +2,10 @@
 
 #include <pango/pangocairo.h>
 
-namespace engine {
+namespace platform {
+
+using namespace engine;
+
 namespace {
 
 /// Every text is shaped at this size and then scaled, so that it takes the same room in any window.
@@ -64,4 +67,4 @@ void Fonts::addOutlines(cairo_t* context, std::string_view text, const Font& fon
     cairo_restore(context);
 }
 
-}  // namespace engine
+}  // namespace platform

@@ -8,7 +8,7 @@
 
 struct _PangoLayout;
 
-namespace engine {
+namespace platform {
 
 /// Shapes lines of text with Pango, which is started by the first one.
 class Fonts {
@@ -18,15 +18,15 @@ public:
     Fonts& operator=(const Fonts&) = delete;
     ~Fonts();
 
-    double width(std::string_view text, const Font& font);
+    double width(std::string_view text, const engine::Font& font);
 
     /// Adds the letters to the context's path, with the start of the baseline at the origin.
-    void addOutlines(cairo_t* context, std::string_view text, const Font& font);
+    void addOutlines(cairo_t* context, std::string_view text, const engine::Font& font);
 
 private:
-    _PangoLayout* shape(std::string_view text, const Font& font);
+    _PangoLayout* shape(std::string_view text, const engine::Font& font);
 
     _PangoLayout* layout_ = nullptr;
 };
 
-}  // namespace engine
+}  // namespace platform

@@ -5,7 +5,10 @@
 #include <cmath>
 #include <vector>
 
-namespace engine {
+namespace platform {
+
+using namespace engine;
+
 namespace {
 
 /// Neighbouring rows, or columns, are blurred side by side in one vector register.
@@ -76,7 +79,8 @@ void paintGlow(const std::uint32_t* source, std::uint32_t* target, int width, in
         const std::uint32_t *first = row(0), *second = row(1), *third = row(2), *fourth = row(3);
         Lanes* line = across.line();
         for (int x = 0; x < width; ++x)
-            line[x] = Lanes{float(first[x] >> 24), float(second[x] >> 24), float(third[x] >> 24), float(fourth[x] >> 24)};
+            line[x] =
+                Lanes{float(first[x] >> 24), float(second[x] >> 24), float(third[x] >> 24), float(fourth[x] >> 24)};
         across.run();
         std::copy_n(across.line(), width, bands.data() + std::size_t(top / LANES) * width);
     }
@@ -103,4 +107,4 @@ void paintGlow(const std::uint32_t* source, std::uint32_t* target, int width, in
     }
 }
 
-}  // namespace engine
+}  // namespace platform

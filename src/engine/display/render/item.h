@@ -31,9 +31,9 @@ struct Item {
     bool cached = false;          ///< the group is expected to stay as it is
 
     // What placing the item on the pixels of a surface finds out.
-    PixelRect extent;        ///< of its raster
-    PixelRect bounds;        ///< the share of the extent that shows
-    std::uint64_t look = 0;  ///< the same for items with the same raster, wherever they are and whatever their alpha
+    PixelRect extent;          ///< of its raster
+    PixelRect bounds;          ///< the share of the extent that shows
+    std::uint64_t look = 0;    ///< the same for items with the same raster, wherever they are and whatever their alpha
     double resampledFrom = 0;  ///< when not 0, the drawing is shown by transforming an upright raster of this scale
 
     bool isGroup() const { return !drawing && !text; }
@@ -41,6 +41,11 @@ struct Item {
     /// Whether the children have to be put together apart from what lies behind them.
     bool isIsolated() const { return alpha < 1 || cached || !mask.empty() || !filters.empty(); }
 };
+
+/// A rectangle in one colour.
+inline Item boxItem(const Rect& rect, Colour colour = {}) {
+    return {.drawing = std::make_shared<Drawing>(std::vector<Figure>{{Path::rectangle(rect), Paint{colour}}})};
+}
 
 /// How much a transform magnifies, on average.
 inline double magnification(const Matrix& m) {

@@ -1,0 +1,72 @@
+#include "engine/display/renderer.h"
+
+#include "engine/display/render/compositor.h"
+#include "engine/display/render/damage.h"
+#include "engine/display/render/flatten.h"
+#include "engine/display/render/placer.h"
+#include "engine/display/stage.h"
+
+namespace engine {
+namespace {
+
+// Rasters may take this much memory: a fixed share, and so many times the target's own.
+constexpr std::size_t BUDGET_BYTES = 8 << 20;
+constexpr std::size_t BUDGET_IN_TARGETS = 10;
+
+/// The finest step of a position, in pixels.
+double finestStep(Stage::Quality quality) {
+    constexpr std::array STEPS{1.0, 0.5, 0.25};
+    return STEPS[std::size_t(quality)];
+}
+
+}  // namespace
+
+struct Renderer::State {
+    Painter& painter;
+    Colour background;
+    Placer placer;
+    DamageTracker damage;
+    std::optional<Compositor> compositor;
+    Stage::Quality quality = Stage::Quality::high;
+    const Surface* target = nullptr;
+    PixelRect targetBounds;
+};
+
+Renderer::Renderer(Painter& painter, Colour background) : state_(new State{painter, background}) {}
+
+Renderer::~Renderer() = default;
+
+std::vector<PixelRect> Renderer::render(Stage& stage, Surface& target, const Matrix& view) {
+    State& state = *state_;
+    const PixelRect all = target.bounds();
+    if (all != state.targetBounds || stage.quality != state.quality) {
+        state.compositor.emplace(state.painter, stage.quality != Stage::Quality::low);
+        state.placer = {};
+        state.quality = stage.quality;
+        state.targetBounds = all;
+        invalidate();
+    }
+
+    Item list = flatten(stage, view, magnification(view));
+    state.placer.place(list, all, finestStep(stage.quality));
+    std::vector<PixelRect> areas = state.damage.compare(list);
+    if (state.target != &target) areas = {all};
+    state.target = &target;
+
+    for (const PixelRect& area : areas) {
+        target.clear(area, state.background);
+        state.compositor->paint(list, target, area);
+    }
+    state.compositor->endFrame(list, BUDGET_BYTES + BUDGET_IN_TARGETS * std::size_t(all.area()) * 4);
+    return areas;
+}
+
+void Renderer::invalidate() {
+    state_->target = nullptr;
+}
+
+std::size_t Renderer::cachedBytes() const {
+    return state_->compositor ? state_->compositor->cachedBytes() : 0;
+}
+
+}  // namespace engine
