@@ -75,6 +75,20 @@ int columnsFor(const Strip& strip, double scale, double pageWidth) {
     return (count + rows - 1) / rows;
 }
 
+/// The highest place for a block at the page's left edge or beside another block.
+Rect highestPlace(const std::vector<Rect>& taken, Point size, double pageWidth) {
+    const auto below = [&](double x) {
+        Rect place{x, 0, size.x, size.y};
+        for (const Rect& other : taken)
+            if (other.left() < place.right() && other.right() > x) place.y = std::max(place.y, other.bottom());
+        return place;
+    };
+    Rect best = below(0);
+    for (const Rect& other : taken)
+        if (const Rect place = below(other.right()); place.right() <= pageWidth && place.y < best.y) best = place;
+    return best;
+}
+
 }  // namespace
 
 Point layOutPage(Container& page, const std::vector<Strip>& strips, const SheetOptions& options) {
@@ -83,17 +97,18 @@ Point layOutPage(Container& page, const std::vector<Strip>& strips, const SheetO
     const double scale = options.scale.value_or(std::clamp(std::sqrt(CELLS_AREA / area), LEAST_SCALE, LARGEST_SCALE));
     const double pageWidth = std::sqrt((area * scale * scale + double(strips.size()) * STRIP_OVERHEAD) * PROPORTIONS);
 
-    Point at{STRIP_GAP, STRIP_GAP}, size = at;
+    std::vector<Rect> taken;
+    Rect all;
     for (const Strip& strip : strips) {
         Container* block = page.addChild(make<Container>());
-        const Point taken =
+        const Point size =
             fillBlock(*block, strip, scale, options.columns.value_or(columnsFor(strip, scale, pageWidth)));
-        if (at.x > STRIP_GAP && at.x + taken.x > pageWidth) at = {STRIP_GAP, size.y};
-        block->setPosition(at);
-        at.x += taken.x + STRIP_GAP;
-        size = {std::max(size.x, at.x), std::max(size.y, at.y + taken.y + STRIP_GAP)};
+        const Rect place = highestPlace(taken, size + Point{STRIP_GAP, STRIP_GAP}, pageWidth);
+        block->setPosition({place.x + STRIP_GAP, place.y + STRIP_GAP});
+        taken.push_back(place);
+        all = all.united(place);
     }
-    return size;
+    return {all.width + STRIP_GAP, all.height + STRIP_GAP};
 }
 
 }  // namespace stage

@@ -4,6 +4,7 @@
 #include "engine/display/movie_clip.h"
 #include "engine/display/render/item.h"
 #include "engine/display/shape.h"
+#include "engine/display/simple_button.h"
 #include "engine/display/stage.h"
 #include "engine/runtime.h"
 
@@ -30,8 +31,28 @@ struct Stretch {
     FrameSpan frames;
 };
 
+bool fillsField(const Rect& painted) {
+    const Rect shared = painted.intersection(FIELD);
+    return shared.width > 0.95 * FIELD.width && shared.height > 0.8 * FIELD.height;
+}
+
+bool isButton(MovieClip& clip) {
+    return dynamic_cast<SimpleButton*>(&clip);
+}
+
+/// The clip itself or, when it is only a holder of one frame, the one child that has the labels.
+MovieClip* timelineOf(MovieClip& clip) {
+    std::vector<MovieClip*> labelled;
+    for (DisplayObject* child : clip.children())
+        if (MovieClip* inner = child->asClip(); inner && inner->labels().size() > 1 && !isButton(*inner))
+            labelled.push_back(inner);
+    const bool isHolder = clip.totalFrames() == 1 && labelled.size() == 1 && !fillsField(clip.getBounds(&clip));
+    return isHolder ? labelled.front() : &clip;
+}
+
 std::vector<Stretch> stretchesOf(const std::string& className, const SheetOptions& options) {
-    const Ref<MovieClip> clip = makeClip(className);
+    const Ref<MovieClip> whole = makeClip(className);
+    const MovieClip* clip = timelineOf(*whole);
     const int total = clip->totalFrames();
     if (options.frames && options.label.empty()) {
         if (options.frames->first > total)
@@ -45,6 +66,8 @@ std::vector<Stretch> stretchesOf(const std::string& className, const SheetOption
         if (!stretches.empty()) stretches.back().frames.last = std::max(label.frame - 1, stretches.back().frames.first);
         stretches.push_back({className, label.name, {label.frame, total}});
     }
+    if (isButton(*whole) && !options.shapes)
+        std::erase_if(stretches, [](Stretch& each) { return each.label == "hit"; });
     if (!options.label.empty()) std::erase_if(stretches, [&](Stretch& each) { return each.label != options.label; });
     if (stretches.empty()) throw std::runtime_error(className + " has no label " + options.label);
     return stretches;
@@ -95,11 +118,6 @@ Rect paintedBy(const Item& item) {
     return painted;
 }
 
-bool fillsField(const Rect& painted) {
-    const Rect shared = painted.intersection(FIELD);
-    return shared.width > 0.95 * FIELD.width && shared.height > 0.8 * FIELD.height;
-}
-
 /// At most `count` frames, evenly spaced from the first to the last.
 std::set<int> spread(FrameSpan span, int count) {
     std::set<int> frames;
@@ -110,11 +128,15 @@ std::set<int> spread(FrameSpan span, int count) {
 class Camera {
 public:
     Camera(const Stretch& stretch, const SheetOptions& options, bool alone)
-        : stretch_(stretch), options_(options), alone_(alone), clip_(makeClip(stretch.className)) {
-        runtime().stage().addChild(clip_);
+        : stretch_(stretch),
+          options_(options),
+          alone_(alone),
+          whole_(makeClip(stretch.className)),
+          clip_(timelineOf(*whole_)) {
+        runtime().stage().addChild(whole_);
         clip_->gotoAndStop(stretch.frames.first);
     }
-    ~Camera() { clip_->removeFromParent(); }
+    ~Camera() { whole_->removeFromParent(); }
 
     Strip film() {
         const auto [first, last] = stretch_.frames;
@@ -181,10 +203,10 @@ private:
 
     /// Adds a cell; false when there is nothing to see in it.
     bool shoot(int number) {
-        treatShapes(*clip_, options_.shapes);
+        treatShapes(*whole_, options_.shapes);
         const Point origin = Strip::ORIGIN;
         const auto picture = std::make_shared<BitmapData>(2 * origin.x, 2 * origin.y);
-        picture->draw(*clip_, Matrix::translation(origin.x, origin.y));
+        picture->draw(*whole_, Matrix::translation(origin.x, origin.y));
         strip_.cells.push_back({std::to_string(number), picture});
         const Rect painted = paintedBy(picture->picture());
         painted_ = joined(painted_, Matrix::translation(-origin.x, -origin.y).apply(painted));
@@ -194,7 +216,8 @@ private:
     const Stretch& stretch_;
     const SheetOptions& options_;
     bool alone_;
-    Ref<MovieClip> clip_;
+    Ref<MovieClip> whole_;
+    Ref<MovieClip> clip_;  // whose frames are shown
     Strip strip_;
     Rect painted_;
 };
