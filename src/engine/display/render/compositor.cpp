@@ -18,6 +18,12 @@ void forEachTile(const Item& leaf, const PixelRect& area, Visit visit) {
             visit(Hash(leaf.look, x, y).value(), own.intersection({x, y, TILE_SIZE, TILE_SIZE}));
 }
 
+Figure opaque(Figure figure) {
+    if (figure.fill) figure.fill = Paint{};
+    if (figure.stroke) figure.stroke->paint = {};
+    return figure;
+}
+
 }  // namespace
 
 void Compositor::Canvas::lay(const Surface& source, const PixelRect& place, const PixelRect& area, double alpha,
@@ -58,7 +64,7 @@ void Compositor::paintTiles(const Item& leaf, const Canvas& canvas, const PixelR
 
 void Compositor::paintResampled(const Item& leaf, const Canvas& canvas, const PixelRect& area) {
     const double scale = leaf.resampledFrom;
-    const std::uint64_t key = Hash(leaf.drawing->id(), scale, leaf.colours).value();
+    const std::uint64_t key = Hash(leaf.drawing->id(), scale, leaf.colours, leaf.shapeOnly).value();
     const Raster* raster = cache_.find(key);
     if (!raster) {
         const Matrix upright = Matrix::scaling(scale, scale);
@@ -88,13 +94,15 @@ void Compositor::paintIsolated(const Item& group, const Canvas& canvas, const Pi
 
 Raster Compositor::rasterise(const Item& leaf, const Matrix& transform, const PixelRect& area) {
     std::vector<const Figure*> figures;
+    std::list<Figure> opaqueCopies;
     Raster raster{nullptr, leaf.text ? area : PixelRect{}};
     for (std::size_t i = 0; leaf.drawing && i < leaf.drawing->figures().size(); ++i) {
         if (leaf.drawing->reach(i).empty()) continue;
         // The spare pixel keeps the edges clear, as resampling needs them.
         const PixelRect reach = PixelRect::covering(transform.apply(leaf.drawing->reach(i))).inflated(1);
         if (reach.intersection(area).empty()) continue;
-        figures.push_back(&leaf.drawing->figures()[i]);
+        const Figure& figure = leaf.drawing->figures()[i];
+        figures.push_back(leaf.shapeOnly ? &opaqueCopies.emplace_back(opaque(figure)) : &figure);
         raster.area = raster.area.united(reach.intersection(area));
     }
     if (raster.area.empty()) return raster;

@@ -49,7 +49,10 @@ void addContent(DisplayObject& object, const Context& context, std::vector<Item>
         }
     } else if (const auto* shape = dynamic_cast<Shape*>(&object)) {
         if (shape->drawing())
-            list.push_back({.drawing = shape->drawing(), .transform = context.transform, .colours = context.colours});
+            list.push_back({.drawing = shape->drawing(),
+                            .transform = context.transform,
+                            .colours = context.colours,
+                            .shapeOnly = context.inMask});
     } else if (const auto* field = dynamic_cast<TextField*>(&object)) {
         adopt(list.emplace_back(field->picture()), context);
     } else if (const auto* bitmap = dynamic_cast<Bitmap*>(&object)) {

@@ -24,6 +24,7 @@ struct Item {
     Matrix transform;  ///< all the way to the list's own coordinates, not just to the group's
     ColourTransform colours;
     double alpha = 1;
+    bool shapeOnly = false;  ///< the drawing is part of a mask, and covers fully however transparent its paints are
 
     std::vector<Item> children;   ///< back to front
     std::vector<Item> mask;       ///< when there is one, the children show only as far as it covers them

@@ -55,12 +55,12 @@ std::optional<Rect> asRectangle(const Path& path) {
     return acrossFirst || downFirst ? path.bounds() : std::nullopt;
 }
 
-/// Most masks are solid upright rectangles, and those need no raster: they only crop.
+/// Most masks are upright rectangles, and those need no raster: they only crop.
 std::optional<PixelRect> asCrop(const std::vector<Item>& mask, Point shift) {
     if (mask.size() != 1 || !mask[0].drawing || mask[0].drawing->figures().size() != 1) return {};
     const Matrix& transform = mask[0].transform;
     const Figure& figure = mask[0].drawing->figures()[0];
-    const bool solid = figure.fill && !figure.fill->gradient && !figure.stroke && !figure.clip;
+    const bool solid = figure.fill && !figure.stroke && !figure.clip;
     const auto rectangle = solid && transform.b == 0 && transform.c == 0 ? asRectangle(figure.path) : std::nullopt;
     if (!rectangle) return {};
     const Rect r = transform.apply(*rectangle);
@@ -130,7 +130,7 @@ void Placer::placeLeaf(Item& item, const PixelRect& limit) {
     item.extent = PixelRect::covering(item.transform.apply(content));
     item.bounds = item.extent.intersection(limit);
     const Matrix inRaster = Matrix::translation(-item.extent.x, -item.extent.y) * item.transform;
-    item.look = Hash(contentOf(item), inRaster, item.colours, item.resampledFrom).value();
+    item.look = Hash(contentOf(item), inRaster, item.colours, item.shapeOnly, item.resampledFrom).value();
 }
 
 void Placer::placeGroup(Item& group, const PixelRect& limit, Point shift) {
