@@ -1,0 +1,38 @@
+#include "game/level/element_factory.h"
+
+#include "game/characters/character_tags.h"
+#include "game/frame/my_func.h"
+#include "game/hints/hint_tags.h"
+#include "game/level/support_elements.h"
+#include "game/mechanisms/mechanism_tags.h"
+#include "game/worlds/osmir/osmir.h"
+
+namespace kibbo::ElementFactory {
+namespace {
+
+const std::vector<World>& worlds() {
+    static const std::vector<World> all{
+        {supportTags(), {}}, {characterTags(), {}}, {mechanismTags(), {}}, {hintTags(), {}}, osmirWorld(),
+    };
+    return all;
+}
+
+}  // namespace
+
+Ref<PhysicsMovie> makeElement(std::string_view tag) {
+    for (const World& world : worlds()) {
+        for (const TagRow& row : world.tags) {
+            if (MyFunc::hasArrElement(row.tags, tag)) return row.make(tag);
+        }
+    }
+    return make<PhysicsMovie>(tag);
+}
+
+LevelScript scriptOf(int backFrame) {
+    for (const World& world : worlds()) {
+        if (const auto found = world.scripts.find(backFrame); found != world.scripts.end()) return found->second;
+    }
+    return nullptr;
+}
+
+}  // namespace kibbo::ElementFactory

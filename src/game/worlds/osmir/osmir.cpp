@@ -1,0 +1,43 @@
+#include "game/worlds/osmir/osmir.h"
+
+namespace kibbo {
+namespace {
+
+TagTable tags() {
+    return {
+        // Comics
+
+        // The net
+
+        // The donkey waggon
+
+        // The fisherman
+
+        // The sushi bar
+
+        // The fountains
+
+        // The bear
+
+        // The port
+
+        // The robot dog
+
+        // The escalators
+
+        // The game machine
+
+        // The samurai
+
+        // Minigames
+
+    };
+}
+
+}  // namespace
+
+World osmirWorld() {
+    return {tags(), {}};
+}
+
+}  // namespace kibbo
