@@ -11,6 +11,9 @@ namespace {
 /// A contact carries a body when its normal is within about 45 degrees of straight up.
 constexpr double CARRYING_COSINE = 0.7;
 
+/// With fewer, a jointed body does not come to rest when it lands: it hops off its ground again.
+constexpr int MIN_VELOCITY_ITERATIONS = 10;
+
 /// A sleeper has no velocity, so a heavier support that is going down would leave it hanging for a moment.
 void followSupport(BodyState& rider, const BodyState& support, Point normalToSupport, Point down) {
     if (dot(normalToSupport, down) < CARRYING_COSINE || support.mass.mass <= rider.mass.mass) return;
@@ -75,7 +78,7 @@ void WorldState::solve(float seconds, int iterations) {
     contacts.FindNewContacts();
     contacts.Collide();
     for (const auto& body : bodies) BodyState::of(*body).lendMotion();
-    native.Step(seconds, iterations, iterations);
+    native.Step(seconds, std::max(iterations, MIN_VELOCITY_ITERATIONS), iterations);
     for (const auto& body : bodies) BodyState::of(*body).takeMotionBack();
 }
 

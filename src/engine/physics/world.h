@@ -44,6 +44,7 @@ public:
     void setContactListener(ContactListener listener);
     void setContactFilter(ContactFilter filter);
 
+    /// `iterations` bounds the solver's work on overlaps; velocities always get enough for a clean landing.
     void step(double seconds, int iterations);
 
     /// The body is static until it takes a mass from its shapes.

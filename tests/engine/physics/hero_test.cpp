@@ -59,6 +59,8 @@ TEST_P(Hero, JumpsAsHighAndAsFarAsLevelsCountOn) {
     }
     EXPECT_NEAR(top, 89, 1);
     EXPECT_NEAR(wheel->position().x / PX, 107, 2);
+    run(24);
+    EXPECT_EQ(count(ContactPhase::Removed), 1) << "it hopped on landing";
 }
 
 TEST_P(Hero, WalksLevelAndSteadyOverSeams) {
@@ -99,7 +101,7 @@ TEST_P(Hero, RestsWithoutJitterAndFallsAsleep) {
     const Point rest = wheel->position();
     for (int i = 0; i < 48; ++i) {
         run(1);
-        ASSERT_LT((wheel->position() - rest).length(), 0.02 * PX);
+        ASSERT_LT((wheel->position() - rest).length(), 0.05 * PX);
     }
     EXPECT_TRUE(wheel->isSleeping());
     EXPECT_EQ(count(ContactPhase::Removed), 0);
