@@ -1,0 +1,61 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "game/frame/base.h"
+
+namespace kibbo {
+
+class PhysicsMovie;
+class PhysicsWorld;
+
+/// What a thrower tells its arrow.
+struct ThrowArrowParams {
+    std::string soundThrow;       ///< empty: the usual sound; "0": none
+    bool isVertical = true;       ///< on a touch screen: the throw goes upwards rather than to the right
+    bool angularRotation = true;  ///< the object gets a random spin
+    bool isOppositeSide = false;  ///< the arrow points away from the pointer, and a release throws
+    bool onThrowSound = true;
+    double maxPower = 1;  ///< other than 1: the power follows the pointer's distance, up to this
+};
+
+/// The arrow that follows the pointer while a hero aims. The world is busy for as long as it shows.
+class ThrowArrow : public Base {
+public:
+    explicit ThrowArrow(PhysicsWorld& world);
+
+    /// Aims from where the pointer is now.
+    void onMoveMouse();
+    /// The direction, as long as the power.
+    Point getVector() const;
+    /// Puts the object (by default `throwObject_mc`) where the arrow is and, unless `placeOnly`, throws it.
+    void throwIt(bool placeOnly, PhysicsMovie* object = nullptr);
+    void throwSoundPlay() const;
+    /// Milliseconds since the arrow appeared.
+    double showTime() const { return now() - shownAt_; }
+
+    /// Degrees, 0 to the right and -90 up; they bind the pointer only, not a finger.
+    std::optional<double> limitAngleUp;
+    std::optional<double> limitAngleDown;
+    PhysicsMovie* throwObject_mc = nullptr;
+    double m = 1;  ///< the strength of the throw
+    ThrowArrowParams myParams;
+
+protected:
+    void setEventListeners(bool on) override;
+
+private:
+    double angleFor(Point pull) const;
+    void holdPointer(bool on);
+
+    PhysicsWorld& world_;
+    const Ref<MovieClip> i_mc;
+    const Ref<DisplayObject> in_mc;
+    const double restScale_;
+    double power_ = 1;
+    double angle_ = 0;
+    double shownAt_ = 0;
+};
+
+}  // namespace kibbo

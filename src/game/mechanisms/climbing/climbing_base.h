@@ -1,0 +1,30 @@
+#pragma once
+
+#include "game/level/physics_movie.h"
+
+namespace kibbo {
+
+/// Something that heroes climb. It holds the geometry; the climbing is the hero's.
+class ClimbingBase : public PhysicsMovie {
+public:
+    using PhysicsMovie::PhysicsMovie;
+
+    /// The middle, in level coordinates.
+    virtual double centerX() const = 0;
+    /// The lower edge as it is now, in level coordinates.
+    double currentDownY() const { return levelBounds().bottom(); }
+
+    /// Sends the current hero up or down.
+    void mouseDown() override;
+
+    bool autoUp = false;  ///< it catches flying heroes by itself
+
+protected:
+    void setEventListeners(bool on) override;
+    virtual void onEF() = 0;
+
+    /// Measured in the element's layer, which turns with an upside-down field.
+    Rect levelBounds() const { return getBounds(parent()); }
+};
+
+}  // namespace kibbo
