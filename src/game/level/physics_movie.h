@@ -158,7 +158,7 @@ public:
     /// Takes the element out of play 1 ms from now, by parking its body outside the world.
     void removeMovie() { removalTimer_.restart(); }
     /// The same, but the picture stays where it is.
-    void removeOnlyPhysics();
+    virtual void removeOnlyPhysics();
 
     // The level editor.
 
