@@ -51,6 +51,8 @@ TEST_F(ClipLibraryTest, ReadsTimelinesAsTheyWereWritten) {
     EXPECT_EQ(body->className, "physRect");
     EXPECT_EQ(std::get<0>(body->layers.at(0).content)->bounds(), (Rect{-15.25, -6, 30.5, 12}));
     EXPECT_EQ(std::get<TextDef>(gate->layers.at(2).content).format.align, TextFormat::Align::centre);
+    EXPECT_TRUE(gate->layers.at(3).isMask);
+    EXPECT_EQ(std::get<0>(gate->layers.at(3).content)->figures().at(0).fill->colour.alpha, 1);
     EXPECT_TRUE(library.find("sign")->isButton);
     EXPECT_EQ(library.find("gate_4")->className, "gate_4");
     EXPECT_EQ(library.find("nothing"), nullptr);

@@ -1,5 +1,5 @@
 // Compiles the elements of clip files to timelines of layers. docs/clips.md describes the format.
-import { MARKERS, plainLayer, stillClip } from './markers.mjs';
+import { MARKERS, maskShape, plainLayer, stillClip } from './markers.mjs';
 import { PLACING, placing, speaker, timeOf } from './placing.mjs';
 import { motionTiming, poseRig } from './rigs.mjs';
 import { parseRanges, parseSwaps, spansByValue } from './tracks.mjs';
@@ -217,7 +217,7 @@ export class ClipCompiler {
     const playing = { startFrame: frameNumber(node, node.attrs.start ?? '1'), stopped: flag(node, 'stopped') };
     const isMask = node.tag === 'mask';
     if (node.tag in MARKERS) return { content: { clip: MARKERS[node.tag](node) } };
-    if (isMask && (node.attrs.w || node.attrs.r)) return { content: MARKERS.area(node).layers[0].content, isMask };
+    if (isMask && (node.attrs.w || node.attrs.r)) return { content: maskShape(node), isMask };
     if (node.tag === 'text') return { content: { text: textField(node) } };
     if (node.tag === 'button') return { content: { clip: this.#button(node) } };
     if (node.tag === 'use') {

@@ -40,6 +40,9 @@ function polygonClip(node) {
 const shapeClip = (className, colour) => (node) =>
   stillClip([filled(node, centredShape(node), colour)], node.attrs.class ?? className);
 
+/** Opaque, since a mask lets through only as much as it covers. */
+export const maskShape = (node) => filled(node, centredShape(node), '#000').content;
+
 export const MARKERS = {
   box: shapeClip('physRect', BODY_COLOUR),
   circle: shapeClip('physCircle', BODY_COLOUR),
