@@ -30,9 +30,7 @@ TextField::TextField(TextDef def) : def_(std::move(def)) {
     else
         setText(def_.text);
 
-    listen(MOUSE_MOVE, this, [this](MouseEvent& event) {
-        if (def_.html) setButtonMode(!linkAt(event.stagePoint).empty());
-    });
+    listen(MOUSE_MOVE, this, [this](MouseEvent& event) { setButtonMode(!linkAt(event.stagePoint).empty()); });
     listen(CLICK, this, [this](MouseEvent& event) {
         if (Host* host = runtime().services.host) host->openLink(linkAt(event.stagePoint));
     });
