@@ -11,12 +11,12 @@ namespace {
 
 // Rasters may take this much memory: a fixed share, and so many times the target's own.
 constexpr std::size_t BUDGET_BYTES = 8 << 20;
-constexpr std::size_t BUDGET_IN_TARGETS = 10;
+constexpr std::size_t BUDGET_IN_TARGETS = 14;
 
-/// The finest step of a position, in pixels.
-double finestStep(Stage::Quality quality) {
-    constexpr std::array STEPS{1.0, 0.5, 0.25};
-    return STEPS[std::size_t(quality)];
+/// The finest step of a position, in pixels: at high quality never more than a quarter of a stage pixel.
+double finestStep(Stage::Quality quality, double viewScale) {
+    if (quality == Stage::Quality::low) return 1;
+    return quality == Stage::Quality::high && viewScale < 2 ? 0.25 : 0.5;
 }
 
 }  // namespace
@@ -48,7 +48,7 @@ std::vector<PixelRect> Renderer::render(Stage& stage, Surface& target, const Mat
     }
 
     Item list = flatten(stage, view, magnification(view));
-    state.placer.place(list, all, finestStep(stage.quality));
+    state.placer.place(list, all, finestStep(stage.quality, magnification(view)));
     std::vector<PixelRect> areas = state.damage.compare(list);
     if (state.target != &target) areas = {all};
     state.target = &target;

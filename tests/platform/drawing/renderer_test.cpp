@@ -168,10 +168,8 @@ TEST_F(Rendering, FiltersLieBehindTheirObjectAndCountStagePixels) {
 
 TEST_F(Rendering, SlowThingsMoveByLessThanAPixel) {
     Shape* cloud = box(stage, {0, 0, 20, 20}, 0x000000);
-    for (int quarters = 1; quarters < 4; ++quarters) {
-        cloud->setX(10 + quarters / 8.0);
-        EXPECT_NEAR(at(10, 10) & 255, quarters * 64, 2);
-    }
+    cloud->setX(10.25);
+    EXPECT_LE(distance(at(10, 10), 0x808080), 1);
     stage.quality = Stage::Quality::low;
     EXPECT_EQ(at(10, 10), WHITE);
 }

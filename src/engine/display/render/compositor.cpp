@@ -1,5 +1,7 @@
 #include "engine/display/render/compositor.h"
 
+#include <list>
+
 #include "engine/display/render/hash.h"
 
 namespace engine {
@@ -157,7 +159,7 @@ void Compositor::keep(const Item& item, std::unordered_set<std::uint64_t>& group
     }
     if (item.isIsolated()) {
         groups.insert(item.look);
-        cache_.find(item.look);
+        if (cache_.find(item.look)) return;
     }
     for (const Item& child : item.children) keep(child, groups);
     for (const Item& part : item.mask) keep(part, groups);

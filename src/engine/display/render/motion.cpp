@@ -26,6 +26,9 @@ constexpr double COST_OF_GRADIENT_PIXEL = 12;
 constexpr double COST_OF_SCALED_PIXEL = 2;
 constexpr double COST_OF_TURNED_PIXEL = 8;
 
+/// For less, exact painting is the better deal: it is sharper, and what sways soon has a raster for every pose.
+constexpr double LEAST_SAVING = 2'000'000;
+
 double costOfPainting(const Drawing& drawing, double scale) {
     double cost = 0;
     for (std::size_t i = 0; i < drawing.figures().size(); ++i) {
@@ -47,7 +50,8 @@ double Motion::resamplingScale(const Drawing& drawing, const Matrix& transform, 
     double& rasterScale = now_.scales[drawing.id()];
     if (!isChanging(drawing, transform)) return 0;
     const bool upright = transform.b == 0 && transform.c == 0;
-    if (costOfPainting(drawing, scale) < area * (upright ? COST_OF_SCALED_PIXEL : COST_OF_TURNED_PIXEL)) return 0;
+    const double costOfResampling = area * (upright ? COST_OF_SCALED_PIXEL : COST_OF_TURNED_PIXEL);
+    if (costOfPainting(drawing, scale) < costOfResampling + LEAST_SAVING) return 0;
 
     // A raster that is there already serves for as long as it can.
     const auto suits = [scale](double raster) {

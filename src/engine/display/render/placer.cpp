@@ -12,9 +12,6 @@ constexpr double SHAPE_TOLERANCE = 0.25;
 constexpr double HALF_STEPS_FROM = 300 * 300;
 constexpr double WHOLE_STEPS_FROM = 900 * 900;
 
-/// Filtered and cached groups, whose rasters are dear, move in steps of this many pixels.
-constexpr double GROUP_STEP = 0.5;
-
 double roundTo(double value, double step) {
     return std::floor(value / step + 0.5) * step;
 }
@@ -135,7 +132,8 @@ void Placer::placeLeaf(Item& item, const PixelRect& limit) {
 
 void Placer::placeGroup(Item& group, const PixelRect& limit, Point shift) {
     if (group.cached || !group.filters.empty()) {
-        const double step = std::max(finestStep_, GROUP_STEP);
+        // The group moves as one piece, and with a filter, which makes its raster dear, in coarser steps.
+        const double step = group.filters.empty() ? finestStep_ : std::min(2 * finestStep_, 1.0);
         const Point origin{group.transform.tx, group.transform.ty};
         shift = shift + Point{roundTo(origin.x, step), roundTo(origin.y, step)} - origin;
     }

@@ -3,7 +3,8 @@
 namespace engine {
 namespace {
 
-constexpr std::uint64_t FRAMES_KEPT_UNUSED = 600;
+constexpr std::uint64_t FRAMES_KEPT_UNUSED = 400;
+constexpr int SWEPT_IN_A_FRAME = 32;
 
 /// What the present picture needs may exceed the budget by this factor: dropping it would mean painting it again
 /// for every frame.
@@ -18,29 +19,31 @@ std::size_t bytesOf(const Raster& raster) {
 }  // namespace
 
 const Raster* RasterCache::find(std::uint64_t key) {
-    const auto found = byKey_.find(key);
-    if (found == byKey_.end()) return nullptr;
-    entries_.splice(entries_.begin(), entries_, found->second);
-    found->second->lastUsed = frame_;
-    return &found->second->raster;
+    const auto found = entries_.find(key);
+    if (found == entries_.end()) return nullptr;
+    found->second.lastUsed = frame_;
+    return &found->second.raster;
 }
 
 const Raster& RasterCache::add(std::uint64_t key, Raster raster) {
     bytes_ += bytesOf(raster);
-    entries_.push_front({key, frame_, std::move(raster)});
-    byKey_[key] = entries_.begin();
-    return entries_.front().raster;
+    return entries_.emplace(key, Entry{frame_, std::move(raster)}).first->second.raster;
+}
+
+void RasterCache::sweep(std::uint64_t leastAge) {
+    if (entries_.empty()) return;
+    auto next = entries_.upper_bound(lastSwept_);
+    if (next == entries_.end()) next = entries_.begin();
+    lastSwept_ = next->first;
+    if (frame_ - next->second.lastUsed < leastAge) return;
+    bytes_ -= bytesOf(next->second.raster);
+    entries_.erase(next);
 }
 
 void RasterCache::endFrame(std::size_t budgetBytes) {
-    while (!entries_.empty()) {
-        const Entry& oldest = entries_.back();
-        const std::uint64_t age = frame_ - oldest.lastUsed;
-        if (age < FRAMES_KEPT_UNUSED && bytes_ <= (age == 0 ? budgetBytes * OVERDRAFT : budgetBytes)) break;
-        bytes_ -= bytesOf(oldest.raster);
-        byKey_.erase(oldest.key);
-        entries_.pop_back();
-    }
+    for (int i = 0; i < SWEPT_IN_A_FRAME; ++i) sweep(FRAMES_KEPT_UNUSED);
+    for (std::size_t left = entries_.size(); left > 0 && bytes_ > budgetBytes; --left) sweep(1);
+    while (bytes_ > budgetBytes * OVERDRAFT) sweep(0);
     ++frame_;
 }
 

@@ -1,9 +1,8 @@
 #pragma once
 
 #include <cstdint>
-#include <list>
+#include <map>
 #include <memory>
-#include <unordered_map>
 
 #include "engine/display/painter.h"
 
@@ -15,7 +14,8 @@ struct Raster {
     PixelRect area;                    ///< that the surface covers, from the corner of its item's extent
 };
 
-/// Keeps rasters by key, and forgets those that have gone unused for longest.
+/// Keeps rasters by hash. When room is short it drops them in the order of their keys, which is as good as at random:
+/// animations loop, so the raster that has gone unused for longest is the very one that is needed next.
 class RasterCache {
 public:
     /// Null when there is none. A raster stays valid until `endFrame`, and finding it counts as using it.
@@ -30,13 +30,15 @@ public:
 
 private:
     struct Entry {
-        std::uint64_t key = 0;
         std::uint64_t lastUsed = 0;
         Raster raster;
     };
 
-    std::list<Entry> entries_;  ///< the most recently used first
-    std::unordered_map<std::uint64_t, std::list<Entry>::iterator> byKey_;
+    /// Looks at the next entry in turn, and drops it when it has been unused for so many frames.
+    void sweep(std::uint64_t leastAge);
+
+    std::map<std::uint64_t, Entry> entries_;
+    std::uint64_t lastSwept_ = 0;
     std::uint64_t frame_ = 0;
     std::size_t bytes_ = 0;
 };
