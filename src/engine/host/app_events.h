@@ -9,4 +9,7 @@ namespace engine {
 inline constexpr EventType<> ACTIVATE{"activate"};
 inline constexpr EventType<> DEACTIVATE{"deactivate"};
 
+/// Dispatched on the stage when the application has been launched, and whenever it is asked for again while it runs.
+inline constexpr EventType<> INVOKE{"invoke"};
+
 }  // namespace engine

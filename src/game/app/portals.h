@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+#include "engine/core/object.h"
+
 namespace engine {
 class DisplayObject;
 }
@@ -55,7 +57,7 @@ public:
     virtual ~DroviaApi() = default;
 
     /// Starts the service; its overlay, if it has one, goes on the loader.
-    virtual std::shared_ptr<engine::DisplayObject> connect(const std::string& /*gameAddress*/) { return nullptr; }
+    virtual engine::Ref<engine::DisplayObject> connect(const std::string& /*gameAddress*/) { return nullptr; }
     virtual void submitScore(double /*sum*/, bool /*isFinal*/, std::optional<Level>) {}
 };
 
@@ -75,7 +77,7 @@ public:
     virtual ~RemoteBranding() = default;
 
     virtual std::string splashLink() { return {}; }
-    virtual std::shared_ptr<engine::DisplayObject> makeLogo() { return nullptr; }
+    virtual engine::Ref<engine::DisplayObject> makeLogo() { return nullptr; }
 };
 
 struct Portals {

@@ -59,12 +59,16 @@ public:
 
     /// The three ways to begin, each of which adds the loader to what it is given: as the root of the application;
     /// inside an outer clip that makes the main class itself; and unseen, for the portal's services alone.
-    void runAsRoot(engine::Stage& stage);
+    void runAsRoot(engine::Container& stage);
     void runInside(engine::Container& preloaderOut);
     void holdIn(engine::Container& notRealMc);
 
     bool orvane2015Loaded = false;
     bool orvaneLoaded = false;
+
+protected:
+    /// The last step of each way to begin.
+    virtual void afterInit() {}
 
 private:
     void init(engine::Container& holder);

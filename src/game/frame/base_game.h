@@ -46,9 +46,6 @@ public:
     /// The system's back key goes to the open windows, then to the screen.
     void androidBackButton(engine::Event& event);
 
-    /// Takes the screen away and leaves none.
-    void removeCurrentScreen();
-
     engine::Ref<BaseScreen> currentScreen;
 
 protected:
@@ -64,6 +61,7 @@ private:
     };
 
     void swapFrame(BaseScreen* screen);
+    void removeCurrentScreen();
     void onEF();
 
     engine::Container* screensLayer_;

@@ -1,0 +1,43 @@
+#include "game/app/outer_loader.h"
+
+#include "engine/display/stage.h"
+#include "engine/host/app_events.h"
+#include "game/app/c_main.h"
+#include "game/app/game.h"
+#include "game/app/preloader_osmir.h"
+
+namespace kibbo {
+
+void OuterLoader::setEventListeners(bool on) {
+    Base::setEventListeners(on);
+    if (!on) return;
+    Game::NativeApp = &host();
+    if (showsLoadingScreen_) return showLoadingScreen();
+    Game::PreloaderClass = [](Container& holder) { make<PreloaderOsmir>()->holdIn(holder); };
+    startMain();
+}
+
+void OuterLoader::showLoadingScreen() {
+    listen(Preloader::COMPLETE, this, &OuterLoader::startMain);
+
+    // The loading screen fills the width, and loses as much above as below.
+    const ScreenLayout layout = ScreenLayout::of(stage()->stageWidth(), stage()->stageHeight(), false);
+    const Ref<Preloader> loader = make<PreloaderOsmir>();
+    loader->setScale(layout.globalK);
+    loader->setY(-layout.up * layout.globalK);
+    loader->runInside(*this);
+}
+
+void OuterLoader::startMain() {
+    addChild(make<CMain>());
+    if (Preloader::isWebLayout()) return;
+
+    // Added after the phone services' own listeners, so that the game has the last word on the frame rate.
+    stage()->listen(ACTIVATE, this, [] { Game::iAm->onAppActivations(true); });
+    stage()->listen(DEACTIVATE, this, [] { Game::iAm->onAppActivations(false); });
+    stage()->listen(KEY_DOWN, this, [](KeyboardEvent& event) {
+        if (event.keyCode == key::BACK) Game::iAm->androidBackButton(event);
+    });
+}
+
+}  // namespace kibbo

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "game/frame/base.h"
+
+namespace kibbo {
+
+/// The root of a phone build. It runs the loader, makes the main class, and hands the game what a phone's system has
+/// to say: activation, the back key, and a way to exit.
+class OuterLoader : public Base {
+public:
+    explicit OuterLoader(bool showsLoadingScreen) : showsLoadingScreen_(showsLoadingScreen) {}
+
+protected:
+    void setEventListeners(bool on) override;
+
+private:
+    void showLoadingScreen();
+    void startMain();
+
+    bool showsLoadingScreen_;
+};
+
+}  // namespace kibbo
