@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "game/frame/btn.h"
+
 namespace kibbo {
 
 void Base::addRemFrameScript(MovieClip* clip, int frame, bool on, std::function<void()> script) {
@@ -33,8 +35,9 @@ CallId Base::funcLater(std::function<void()> function, double seconds) {
 
 void Base::getMyMcsPropertiesFrom(Container* container, std::initializer_list<ChildField> fields,
                                   OtherChildren others) {
-    for (DisplayObject* child : container->children()) {
+    for (DisplayObject* child : std::vector(container->children())) {
         if (child->name.empty()) continue;
+        child = Btn::inPlaceOf(child);
         const auto* field =
             std::find_if(fields.begin(), fields.end(), [child](const ChildField& f) { return f.name == child->name; });
         if (field != fields.end()) {
