@@ -31,14 +31,21 @@ constexpr int SECOND_SHADOW_FRAME = 134;
 
 }  // namespace
 
-ScreenMenu::ScreenMenu() : Screen("screenMenu") {
-    getMyMcsPropertiesFrom(i_mc,
-                           {{"play_btn", play_btn}, {"play2_btn", play2_btn}, {"credits_btn", credits_btn},
-                            {"rate_btn", rate_btn}, {"moregames_btn", moregames_btn}, {"logo_mc", logo_mc},
-                            {"like_btn", like_btn}, {"play3rezure1_btn", play3rezure1_btn},
-                            {"play3rezure2_btn", play3rezure2_btn}, {"playOther_mc", playOther_mc},
-                            {"vividi_mc", vividi_mc}, {"shadows_mc", shadows_mc}, {"night_mc", night_mc},
-                            {"tiny_sponsor_txt", tiny_sponsor_txt}});
+ScreenMenu::ScreenMenu(bool firstTime) : Screen("screenMenu"), isFirstTime(firstTime) {
+    getMyMcsPropertiesFrom(i_mc, {{"play_btn", play_btn},
+                                  {"play2_btn", play2_btn},
+                                  {"credits_btn", credits_btn},
+                                  {"rate_btn", rate_btn},
+                                  {"moregames_btn", moregames_btn},
+                                  {"logo_mc", logo_mc},
+                                  {"like_btn", like_btn},
+                                  {"play3rezure1_btn", play3rezure1_btn},
+                                  {"play3rezure2_btn", play3rezure2_btn},
+                                  {"playOther_mc", playOther_mc},
+                                  {"vividi_mc", vividi_mc},
+                                  {"shadows_mc", shadows_mc},
+                                  {"night_mc", night_mc},
+                                  {"tiny_sponsor_txt", tiny_sponsor_txt}});
 }
 
 ScreenMenu::~ScreenMenu() = default;

@@ -10,13 +10,14 @@ class WindowExit;
 /// The main menu. How it is dressed for each sponsor and screen is in screen_menu_layout.cpp.
 class ScreenMenu : public Screen {
 public:
-    ScreenMenu();
+    /// `firstTime`: the menu that opens at start-up.
+    explicit ScreenMenu(bool firstTime);
     ~ScreenMenu() override;
 
     /// Asks whether to leave the game; pressed again, leaves it.
     bool adroidBack() override;
 
-    bool isFirstTime = false;  ///< the menu that opens at start-up; set before it is shown
+    const bool isFirstTime;
 
 protected:
     void setEventListeners(bool on) override;
