@@ -9,7 +9,7 @@ namespace engine {
 struct Item;
 
 /// A still picture of a fixed size, transparent at first. It records what is drawn into it and not the pixels, so it
-/// is sharp in any window; on the screen it costs one copy, however much it holds.
+/// is sharp in any window; while it holds still it costs one copy, however much it holds.
 class BitmapData {
 public:
     BitmapData(double width, double height);

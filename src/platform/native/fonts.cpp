@@ -2,6 +2,15 @@
 
 #include <pango/pangocairo.h>
 
+/// Fontconfig keeps its tables to the end, and links them by offsets, which the leak checker cannot follow.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig";
+}
+
+extern "C" const char* __lsan_default_options() {
+    return "print_suppressions=0";
+}
+
 namespace platform {
 
 using namespace engine;

@@ -83,17 +83,24 @@ int innerLength(Container& clip) {
     return longest;
 }
 
-/// Hides the shapes of bodies, or leaves them and outlines the transparent areas as well.
-void treatShapes(Container& clip, bool shown) {
+/// Hides the shapes of bodies. `overlay` gets them, and outlines of the transparent areas, to be drawn above the art.
+void takeShapes(Container& clip, std::vector<std::pair<Ref<DisplayObject>, Matrix>>& overlay) {
     for (DisplayObject* child : clip.children()) {
         if (MovieClip* inner = child->asClip()) {
             const std::string& name = inner->className();
-            if (name == "physRect" || name == "physCircle" || name == "physPolygon") inner->visible = shown;
-            treatShapes(*inner, shown);
-        } else if (auto* shape = dynamic_cast<Shape*>(child); shown && shape && shape->drawing()) {
+            if (name == "physRect" || name == "physCircle" || name == "physPolygon") {
+                inner->visible = false;
+                overlay.emplace_back(inner, inner->globalMatrix());
+            } else {
+                takeShapes(*inner, overlay);
+            }
+        } else if (auto* shape = dynamic_cast<Shape*>(child); shape && shape->drawing() && !shape->isMask()) {
             const std::vector<Figure>& figures = shape->drawing()->figures();
-            if (figures.size() == 1 && figures[0].fill && figures[0].fill->colour.alpha == 0 && !figures[0].stroke)
-                shape->stroke(figures[0].path, AREA_OUTLINE, 0.7);
+            if (figures.size() != 1 || !figures[0].fill || figures[0].fill->colour.alpha > 0 || figures[0].stroke)
+                continue;
+            const Ref<Shape> outline = make<Shape>();
+            outline->stroke(figures[0].path, AREA_OUTLINE, 0.5);
+            overlay.emplace_back(outline, shape->globalMatrix());
         }
     }
 }
@@ -203,10 +210,14 @@ private:
 
     /// Adds a cell; false when there is nothing to see in it.
     bool shoot(int number) {
-        treatShapes(*whole_, options_.shapes);
+        std::vector<std::pair<Ref<DisplayObject>, Matrix>> shapes;
+        takeShapes(*whole_, shapes);
         const Point origin = Strip::ORIGIN;
         const auto picture = std::make_shared<BitmapData>(2 * origin.x, 2 * origin.y);
         picture->draw(*whole_, Matrix::translation(origin.x, origin.y));
+        if (options_.shapes)
+            for (const auto& [shape, place] : shapes)
+                picture->draw(*shape, Matrix::translation(origin.x, origin.y) * place);
         strip_.cells.push_back({std::to_string(number), picture});
         const Rect painted = paintedBy(picture->picture());
         painted_ = joined(painted_, Matrix::translation(-origin.x, -origin.y).apply(painted));
