@@ -29,9 +29,10 @@ if(KIBBO_SANITIZE)
   add_link_options(-fsanitize=address,undefined)
 endif()
 
-# kibbo_library(<target> <folder>): a static library of every source below the folder but its main.cpp.
-function(kibbo_library target folder)
-  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.cpp)
+# kibbo_library(<target> <folder>...): a static library of every source below the folders but a main.cpp.
+function(kibbo_library target)
+  list(TRANSFORM ARGN APPEND /*.cpp OUTPUT_VARIABLE patterns)
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${patterns})
   list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
   add_library(${target} STATIC ${sources})
   target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR}/src)

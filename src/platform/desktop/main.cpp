@@ -1,0 +1,45 @@
+#include <CLI/CLI.hpp>
+#include <random>
+
+#include "game/app/start.h"
+#include "platform/cli/game_options.h"
+#include "platform/desktop/desktop_host.h"
+#include "platform/desktop/main_loop.h"
+#include "platform/desktop/speaker.h"
+#include "platform/native/file_storage.h"
+#include "platform/native/native_services.h"
+
+namespace platform {
+namespace {
+
+int play(const GameOptions& options) {
+    const kibbo::BuildOptions build = options.build();
+    NativeServices native;
+    kibbo::requirePlayablePart(native.assets, build);
+
+    const Video video;
+    const Size stage = stageSizeFor(build.isWebLayout, options.size.value_or(USUAL_PHONE));
+    Window window(native.painter, stage, options.size.value_or(video.comfortableSize(stage)));
+    Speaker speaker(native.assets);
+    FileStorage storage(options.saveDir.empty() ? FileStorage::userFolder() : std::filesystem::path(options.saveDir));
+    DesktopHost host(storage, stage, window.dotsPerInch());
+
+    engine::Services services = native.lend(speaker.output());
+    services.host = &host;
+    engine::Runtime runtime(services, stage.width, stage.height, std::random_device()());
+    kibbo::startGame(runtime, build);
+
+    Input input(runtime, window, !build.isWebLayout);
+    runMainLoop(runtime, window, input);
+    return 0;
+}
+
+}  // namespace
+}  // namespace platform
+
+int main(int argc, char** argv) {
+    CLI::App program("Kibbo: guide three heroes through levels full of mechanisms.", "kibbo");
+    platform::GameOptions options;
+    options.declareOn(program);
+    return platform::runProgram(program, argc, argv, [&] { return platform::play(options); });
+}

@@ -1,0 +1,152 @@
+#include "stage/check/audit.h"
+
+#include <algorithm>
+#include <regex>
+
+#include "game/frame/quest_data.h"
+
+namespace stage {
+namespace {
+
+using kibbo::QuestData;
+
+/// An element's clip is this and its tag.
+const std::string ELEMENT = "el_";
+/// A shorter beginning says too little about which names the code will make.
+constexpr std::size_t SHORTEST_PREFIX = 4;
+
+std::string firstWordOf(std::string_view request) {
+    return std::string(request.substr(0, request.find(' ')));
+}
+
+bool isSoundAttribute(const std::string& name) {
+    return name == "sound" || name == "sound_fon" || name == "music" || name.starts_with("snd") ||
+           name.ends_with("Snd");
+}
+
+/// Numbers stand for silence or for the class's own sound.
+bool isSoundRequest(const std::string& value) {
+    return value.find_first_not_of("0123456789.") != std::string::npos && value != "null" && value != "undefined";
+}
+
+/// Whether the name is the stem with a number, or a mark of the phone layout, after it.
+bool isVariantOf(const std::string& name, const std::string& stem) {
+    static const std::regex TAIL("(_?[0-9]+)*(_m|_mobile)?");
+    return name.starts_with(stem) && std::regex_match(name.substr(stem.size()), TAIL);
+}
+
+/// The record of a generator's "tag|name='value'|..."; none when it is malformed.
+std::optional<kibbo::ElementRecord> recordOfSpec(const std::string& spec) {
+    static const std::regex FORM(R"(\s*(\w+)\s*(\|.*)?)");
+    static const std::regex PIECE(R"re(\|\s*(\w+)\s*=\s*(?:'([^']*)'|"([^"]*)")\s*)re");
+    std::smatch match;
+    if (!std::regex_match(spec, match, FORM)) return std::nullopt;
+    kibbo::ElementRecord record{match[1]};
+    for (auto at = match[2].first; at != spec.end(); at = match[0].second) {
+        if (!std::regex_search(at, spec.end(), match, PIECE, std::regex_constants::match_continuous))
+            return std::nullopt;
+        record.set(match[1].str(), match[2].str() + match[3].str());
+    }
+    return record;
+}
+
+}  // namespace
+
+Audit::Audit(const engine::ClipLibrary& clips, std::set<std::string> sounds, std::set<std::string> planned)
+    : library_(clips), sounds_(std::move(sounds)), planned_(std::move(planned)) {
+    for (const std::string& name : clips.classNames()) clips_.insert(name);
+}
+
+void Audit::needClip(const std::string& name, const std::string& place) {
+    if (clips_.contains(name)) return useClip(name);
+    report("missing clip " + name + ": " + place);
+}
+
+void Audit::needSound(const std::string& request, const std::string& place) {
+    const std::string name = firstWordOf(request);
+    if (const auto queue = QuestData::MusicQueues().find(name); queue != QuestData::MusicQueues().end()) {
+        for (const std::string& track : queue->second.arr) needSound(track, place);
+        return;
+    }
+    const auto row = QuestData::soundFor(name);
+    if (!row) return report("missing row of the sound table " + name + ": " + place);
+    const std::string clip = firstWordOf(*row);
+    usedSounds_.insert(clip);
+    if (!sounds_.contains(clip)) report("missing sound " + clip + ": " + place);
+}
+
+void Audit::readWorld(const kibbo::ElementRecord& world, const std::string& place) {
+    readSoundAttributes(world, place);
+    const std::string* border = world.find("border");
+    if (border && !border->empty() && *border != "no_border") needClip(ELEMENT + *border, place);
+}
+
+void Audit::readElement(const kibbo::ElementRecord& element, const std::string& place) {
+    needClip(ELEMENT + element.tag, place);
+    readSoundAttributes(element, place);
+    const std::string* spec = element.find("generates");
+    if (!spec || kibbo::isNone(*spec)) return;
+    if (const auto generated = recordOfSpec(*spec)) return readElement(*generated, place);
+    report("malformed generator \"" + *spec + "\": " + place);
+}
+
+void Audit::readSoundAttributes(const kibbo::ElementRecord& record, const std::string& place) {
+    for (const auto& [name, value] : record.attributes) {
+        if (isSoundAttribute(name) && isSoundRequest(value)) needSound(value, place);
+    }
+}
+
+void Audit::readLiteral(const Literal& literal) {
+    const std::string name = firstWordOf(literal.text);
+    if (name.empty() || planned_.contains(name)) return;
+    useWhatItBegins(literal);
+    if (literal.isPrefix && name == literal.text) return;
+
+    const bool isPlayed =
+        literal.callee.starts_with("playSound") || literal.callee == "playMusic" || literal.callee == "playFonSound";
+    if (isPlayed || QuestData::soundFor(name)) needSound(name, literal.place);
+    if (literal.callee == "makeClip") needClip(name, literal.place);
+    if (literal.callee == "addPhysMovie") needClip(ELEMENT + name, literal.place);
+}
+
+void Audit::useWhatItBegins(const Literal& literal) {
+    const auto names = [&](const std::string& name, const std::string& stem) {
+        const bool isOpenEnded = literal.isPrefix && literal.text.size() >= SHORTEST_PREFIX;
+        return isOpenEnded ? name.starts_with(stem) : isVariantOf(name, stem);
+    };
+    for (const std::string& stem : {literal.text, ELEMENT + literal.text}) {
+        for (auto clip = clips_.lower_bound(stem); clip != clips_.end() && clip->starts_with(stem); ++clip) {
+            if (names(*clip, stem)) useClip(*clip);
+        }
+    }
+    const QuestData::SoundTable& table = QuestData::Sounds();
+    for (auto row = table.lower_bound(literal.text); row != table.end() && row->first.starts_with(literal.text);
+         ++row) {
+        if (names(std::string(row->first), literal.text)) usedSounds_.insert(firstWordOf(row->second));
+    }
+}
+
+void Audit::useClip(const std::string& name) {
+    if (!usedClips_.insert(name).second) return;
+    const engine::ClipLibrary::Uses uses = library_.usesOf(name);
+    for (const std::string& inner : uses.clips) usedClips_.insert(inner);
+    for (const std::string& request : uses.sounds) needSound(request, "clip " + name);
+}
+
+std::set<std::string> Audit::finish() {
+    for (const std::string& clip : clips_) {
+        if (!usedClips_.contains(clip)) report("unused clip " + clip);
+    }
+    for (const std::string& sound : sounds_) {
+        if (!usedSounds_.contains(sound)) report("unused sound " + sound);
+    }
+    for (const std::string& drawing : library_.unusedDrawings()) report("unused drawing " + drawing);
+    for (const std::string& name : planned_) {
+        if (clips_.contains(name) || clips_.contains(ELEMENT + name) || sounds_.contains(name)) {
+            report("no longer planned, since it exists: " + name);
+        }
+    }
+    return faults_;
+}
+
+}  // namespace stage

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <map>
+#include <set>
+#include <string>
+
+#include "engine/assets/clip_library.h"
+#include "game/level/element_record.h"
+#include "stage/check/code_names.h"
+
+namespace stage {
+
+/// Compares what levels and code name with what the assets hold. Every `place` says where, for the fault's line.
+class Audit {
+public:
+    /// `planned` names what shared code asks for on behalf of parts that have no levels yet.
+    Audit(const engine::ClipLibrary& clips, std::set<std::string> sounds, std::set<std::string> planned);
+
+    void needClip(const std::string& name, const std::string& place);
+    void needSound(const std::string& request, const std::string& place);
+
+    /// The attributes of a `<world>`.
+    void readWorld(const kibbo::ElementRecord& world, const std::string& place);
+    void readElement(const kibbo::ElementRecord& element, const std::string& place);
+    void readLiteral(const Literal& literal);
+
+    void report(const std::string& fault) { faults_.insert(fault); }
+
+    /// Adds the assets that nothing has named, and gives every fault, sorted.
+    std::set<std::string> finish();
+
+private:
+    void readSoundAttributes(const kibbo::ElementRecord& record, const std::string& place);
+    void useClip(const std::string& name);
+    void useWhatItBegins(const Literal& literal);
+
+    const engine::ClipLibrary& library_;
+    std::set<std::string> clips_;
+    std::set<std::string> sounds_;
+    std::set<std::string> planned_;
+    std::set<std::string> usedClips_;
+    std::set<std::string> usedSounds_;
+    std::set<std::string> faults_;
+};
+
+}  // namespace stage

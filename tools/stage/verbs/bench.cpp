@@ -1,0 +1,96 @@
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+
+#include "stage/script/playthrough.h"
+#include "stage/verbs/setup.h"
+
+namespace stage {
+namespace {
+
+/// An entry without a walkthrough is watched for this long.
+constexpr double IDLE_SECONDS = 10;
+constexpr int FLOOR_TRIES = 200;
+
+class Stopwatch {
+public:
+    /// Milliseconds since the previous lap.
+    double lap() {
+        const auto now = std::chrono::steady_clock::now();
+        return std::chrono::duration<double, std::milli>(now - std::exchange(start_, now)).count();
+    }
+
+private:
+    std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
+};
+
+double medianOf(std::vector<double> values) {
+    const auto middle = values.begin() + std::ssize(values) / 2;
+    std::nth_element(values.begin(), middle, values.end());
+    return *middle;
+}
+
+/// What no way of drawing a whole frame can beat: copying one.
+double floorOf(const platform::CairoSurface& frame) {
+    // Called through a volatile pointer, or the compiler would drop copies that nobody reads.
+    void* (*volatile copy)(void*, const void*, std::size_t) = std::memcpy;
+    std::vector<std::uint32_t> target(frame.pixels().size());
+    std::vector<double> times;
+    for (Stopwatch watch; times.size() < FLOOR_TRIES; times.push_back(watch.lap())) {
+        copy(target.data(), frame.pixels().data(), frame.pixels().size_bytes());
+    }
+    return medianOf(times);
+}
+
+/// Prints the entry's line, and gives its median frame in floors.
+double measure(Setup& setup, int entry) {
+    const bool scripted = setup.walkthroughFile(entry).has_value();
+    const Script script = scripted ? setup.walkthroughOf(entry) : Script{};
+    setup.launch.build.entry = entry;
+
+    Stopwatch watch;
+    Run run(setup);
+    run.draw();
+    const double openMs = watch.lap();
+
+    std::vector<double> frames;
+    double logicMs = 0;
+    double pendingMs = 0;
+    std::uint64_t drawn = 0;
+    run.player().onTick = [&] {
+        const double stepMs = watch.lap();
+        logicMs += stepMs;
+        pendingMs += stepMs;
+        // The frame that ends a comic also opens the next entry, which has a line of its own.
+        if (std::exchange(drawn, run.runtime().frameCount()) == run.runtime().frameCount() || entryNumber() != entry)
+            return;
+        run.draw();
+        frames.push_back(std::exchange(pendingMs, 0) + watch.lap());
+    };
+    const Verdict verdict = playEntry(run.player(), script, scripted ? std::nullopt : std::optional(IDLE_SECONDS));
+    if (frames.empty()) throw std::runtime_error("entry " + std::to_string(entry) + " showed no frame");
+
+    const double floorMs = floorOf(run.draw());
+    const double medianMs = medianOf(frames);
+    std::printf("%5d %7zu %8.1f %9.2f %8.1f %8.3f %11.1f %11.0f\n", entry, frames.size(), openMs, medianMs,
+                *std::max_element(frames.begin(), frames.end()), floorMs, medianMs / floorMs,
+                verdict.seconds * 1000 / logicMs);
+    std::fflush(stdout);
+    return medianMs / floorMs;
+}
+
+}  // namespace
+
+int bench(const Options& options) {
+    Setup setup(options);
+    const std::vector<int> entries = setup.entries();
+    if (entries.empty()) throw std::runtime_error("this part has no levels to measure");
+    std::puts("entry  frames  open ms median ms worst ms floor ms frame/floor logic speed");
+    double worst = 0;
+    for (const int entry : entries) worst = std::max(worst, measure(setup, entry));
+    std::printf("frame/floor %.2f\n", worst);
+    return 0;
+}
+
+}  // namespace stage

@@ -1,0 +1,122 @@
+#include <sstream>
+
+#include "stage/check/audit.h"
+#include "stage/verbs/setup.h"
+
+namespace stage {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+/// Long enough for an entry to make what it makes at its start, and for the loading screen to give way to the menu.
+constexpr double TRIAL_SECONDS = 3;
+
+/// Passes a library's clips on, and tells the audit which were taken.
+class WatchedClips : public engine::ClipSource {
+public:
+    WatchedClips(engine::ClipSource& library, Audit& audit) : library_(library), audit_(audit) {}
+
+    std::shared_ptr<const engine::ClipDef> find(std::string_view className) override {
+        auto clip = library_.find(className);
+        if (clip) audit_.needClip(std::string(className), {});
+        return clip;
+    }
+
+private:
+    engine::ClipSource& library_;
+    Audit& audit_;
+};
+
+/// The first word of each line that is no comment.
+std::set<std::string> namesIn(const std::string& text) {
+    std::set<std::string> names;
+    std::istringstream lines(text);
+    for (std::string line; std::getline(lines, line);) {
+        if (!line.empty() && line[0] != '#') names.insert(line.substr(0, line.find(' ')));
+    }
+    return names;
+}
+
+/// Starts the game, since only that shows the names which the code puts together, and the children that it expects.
+void tryStart(Setup& setup, const platform::Launch& launch, Audit& audit, const std::string& place) {
+    WatchedClips clips(setup.native.clips, audit);
+    engine::Services services = setup.native.lend();
+    services.clips = &clips;
+    engine::MemoryStorage storage;
+    try {
+        platform::HeadlessGame game(launch, services, storage);
+        game.runtime.advance(TRIAL_SECONDS * 1000);
+    } catch (const std::exception& error) {
+        audit.report("cannot start " + place + (launch.build.isWebLayout ? ": " : " on a phone: ") + error.what());
+    }
+}
+
+/// `number` counts in the whole document. The entries that no part reaches are the workshop.
+bool belongsToAPart(int number) {
+    for (int part = 1; part <= kibbo::PART_COUNT; ++part) {
+        for (const bool isWebLayout : {true, false}) {
+            const kibbo::Slice slice = kibbo::Slice::of(part, isWebLayout);
+            if (number > slice.missLevels && number <= slice.missLevels + slice.totalLevels) return true;
+        }
+    }
+    return false;
+}
+
+void readEntry(pugi::xml_node entry, Audit& audit, const std::string& place) {
+    audit.readWorld(kibbo::ElementRecord::of(entry), place);
+    for (const pugi::xml_node element : entry.children()) audit.readElement(kibbo::ElementRecord::of(element), place);
+}
+
+void readPart(Setup& setup, int part, bool isWebLayout, Audit& audit) {
+    const kibbo::LevelsInfo levels(setup.native.assets, part, isWebLayout);
+    platform::Launch launch;
+    launch.build.settings = setup.launch.build.settings;
+    launch.build.partNo = part;
+    launch.build.isWebLayout = isWebLayout;
+    const std::string partName = "part " + std::to_string(part);
+    if (levels.hasLevels()) tryStart(setup, launch, audit, partName);
+
+    for (int number = 1; number <= levels.size(); ++number) {
+        const pugi::xml_node entry = levels.getLevelXml(number);
+        const bool isOwn = number <= levels.slice().totalLevels;
+        const bool isWorkshop = !isOwn && !belongsToAPart(number);
+        const std::string place = partName + " entry " + std::to_string(number);
+        if (!entry.first_child() && ((isOwn && levels.hasLevels()) || isWorkshop))
+            audit.report("empty level: " + place);
+        if (!entry.first_child() || !(isOwn || isWorkshop)) continue;
+        readEntry(entry, audit, place);
+        launch.build.entry = number;
+        launch.build.isDevelop = isWorkshop;
+        tryStart(setup, launch, audit, place);
+    }
+}
+
+void readCode(const fs::path& repository, Audit& audit) {
+    for (const fs::path& file : fs::recursive_directory_iterator(repository / "src/game")) {
+        // The table only says what a name would play.
+        if (!fs::is_regular_file(file) || file.filename() == "sound_table.cpp") continue;
+        for (const Literal& literal : literalsOf(readText(file), fs::relative(file, repository).string())) {
+            audit.readLiteral(literal);
+        }
+    }
+}
+
+}  // namespace
+
+int check(const Options& options) {
+    Setup setup(options);
+    Audit audit(setup.native.clips, namesIn(setup.native.assets.read("sounds/index.txt").value_or("")),
+                namesIn(readText(setup.repository() / "assets/planned.txt")));
+    for (int part = 1; part <= kibbo::PART_COUNT; ++part) {
+        for (const bool isWebLayout : {true, false}) readPart(setup, part, isWebLayout, audit);
+    }
+    readCode(setup.repository(), audit);
+
+    const std::set<std::string> faults = audit.finish();
+    for (const std::string& fault : faults) std::cout << fault << '\n';
+    std::cout << (faults.empty() ? "no" : std::to_string(faults.size())) << " faults\n";
+    return faults.empty() ? 0 : 1;
+}
+
+}  // namespace stage

@@ -1,0 +1,136 @@
+#include "stage/verbs/setup.h"
+
+#include "engine/display/shape.h"
+#include "engine/display/stage.h"
+#include "game/level/work_zone.h"
+#include "platform/native/file_storage.h"
+
+namespace stage {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr std::uint32_t STATIC_COLOUR = 0x00E0FF;
+constexpr std::uint32_t DYNAMIC_COLOUR = 0xFF2080;
+
+/// The NN of "NN_title.ext"; 0 for any other name.
+int numberOf(const fs::path& file) {
+    return std::atoi(file.filename().string().substr(0, 6).c_str());
+}
+
+std::unique_ptr<engine::Storage> makeStorage(const std::string& folder) {
+    if (folder.empty()) return std::make_unique<engine::MemoryStorage>();
+    return std::make_unique<platform::FileStorage>(folder);
+}
+
+/// The outlines of the level's bodies, in the coordinates of the stage.
+engine::Ref<engine::Shape> drawBodies() {
+    const auto picture = engine::make<engine::Shape>();
+    if (screenName() != "level") return picture;
+    for (const engine::physics::Body* body : kibbo::WorkZone::iAm->m_world->bodies()) {
+        const std::uint32_t colour = body->isStatic() ? STATIC_COLOUR : DYNAMIC_COLOUR;
+        for (const engine::physics::Shape* shape : body->shapes()) {
+            engine::Path path;
+            for (const engine::Point corner : shape->outline()) {
+                const engine::Point point = designSpace().localToGlobal(corner * kibbo::PIXELS_PER_METRE);
+                path.verbs.empty() ? path.moveTo(point) : path.lineTo(point);
+            }
+            picture->fill(path.close(), engine::Colour::rgb(colour, 0.2));
+            picture->stroke(path, engine::Colour::rgb(colour), 1);
+        }
+    }
+    return picture;
+}
+
+}  // namespace
+
+std::string readText(const fs::path& file) {
+    const auto text = platform::readFile(file);
+    if (!text) throw std::runtime_error("cannot read " + file.string());
+    return *text;
+}
+
+Setup::Setup(const Options& given)
+    : options(given),
+      launch{options.game.build(), options.game.size, options.seed},
+      levels(native.assets, launch.build.partNo, launch.build.isWebLayout) {
+    launch.build.entry = options.entry;
+    if (!options.levelFile.empty()) readLevelFile();
+    const std::optional<int> entry = launch.build.entry;
+    if (entry && (*entry < 1 || *entry > levels.lastEntry(launch.build.isDevelop))) {
+        throw std::runtime_error("part " + std::to_string(launch.build.partNo) + " has no entry " +
+                                 std::to_string(*entry));
+    }
+}
+
+void Setup::readLevelFile() {
+    const std::string text = readText(options.levelFile);
+    const int named = numberOf(options.levelFile);
+    // By its last entry a part has taught every action, which suits a level that belongs nowhere yet.
+    const int entry = options.entry.value_or(named > 0 ? named : levels.slice().totalLevels);
+    try {
+        levels.replace(entry, text);
+    } catch (const std::runtime_error& error) {
+        throw std::runtime_error(options.levelFile + ": " + error.what());
+    }
+    launch.build.entry = entry;
+    launch.build.levelXml[entry] = text;
+}
+
+std::vector<int> Setup::entries() const {
+    if (launch.build.entry) return {*launch.build.entry};
+    std::vector<int> numbers;
+    for (int number = 1; number <= levels.lastEntry(launch.build.isDevelop); ++number) {
+        if (levels.getLevelXml(number).first_child()) numbers.push_back(number);
+    }
+    return numbers;
+}
+
+std::optional<fs::path> Setup::walkthroughFile(int entry) const {
+    std::optional<fs::path> common;
+    std::error_code noFolder;
+    const fs::path folder = repository() / "tests/walkthroughs" / ("part" + std::to_string(launch.build.partNo));
+    for (const fs::path& file : fs::directory_iterator(folder, noFolder)) {
+        if (numberOf(file) != entry || file.extension() != ".txt") continue;
+        if (file.stem().extension() != ".phone") {
+            common = file;
+        } else if (!launch.build.isWebLayout) {
+            return file;
+        }
+    }
+    return common;
+}
+
+Script Setup::walkthroughOf(int entry) const {
+    if (const auto file = walkthroughFile(entry)) return parseScript(readText(*file), fs::proximate(*file).string());
+    if (kibbo::isComic(levels.getLevelXml(entry))) return {};
+    throw std::runtime_error("entry " + std::to_string(entry) + " has no walkthrough in tests/walkthroughs/part" +
+                             std::to_string(launch.build.partNo));
+}
+
+Run::Run(Setup& setup)
+    : setup_(setup),
+      storage_(makeStorage(setup.options.game.saveDir)),
+      game_(setup.launch, setup.native.lend(), *storage_),
+      player_(setup.options.sloppy ? std::optional(setup.launch.seed) : std::nullopt) {}
+
+platform::Camera& Run::camera() {
+    if (!camera_) camera_.emplace(setup_.native.painter, setup_.launch.stageSize(), setup_.launch.screenSize());
+    return *camera_;
+}
+
+const platform::CairoSurface& Run::draw() {
+    camera().shoot(runtime().stage());
+    return camera().frame();
+}
+
+void Run::savePng(const fs::path& file) {
+    const engine::Ref<engine::Shape> bodies = setup_.options.shapes ? drawBodies() : nullptr;
+    if (bodies) runtime().stage().addChild(bodies);
+    if (file.has_parent_path()) fs::create_directories(file.parent_path());
+    camera().savePng(runtime().stage(), file);
+    if (bodies) bodies->removeFromParent();
+}
+
+}  // namespace stage
