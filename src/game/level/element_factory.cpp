@@ -6,13 +6,14 @@
 #include "game/level/support_elements.h"
 #include "game/mechanisms/mechanism_tags.h"
 #include "game/worlds/osmir/osmir.h"
+#include "game/worlds/workshop/workshop.h"
 
 namespace kibbo::ElementFactory {
 namespace {
 
 const std::vector<World>& worlds() {
     static const std::vector<World> all{
-        {supportTags(), {}}, {characterTags(), {}}, {mechanismTags(), {}}, {hintTags(), {}}, osmirWorld(),
+        {supportTags(), {}}, {characterTags(), {}}, {mechanismTags(), {}}, {hintTags(), {}}, osmirWorld(), workshopWorld(),
     };
     return all;
 }

@@ -10,6 +10,8 @@
 
 namespace kibbo {
 
+class LevelEditor;
+
 /// The world of one attempt at a level: it builds the elements of one entry, owns them and their bodies, steps the
 /// physics twice in every frame and moves each element to its body.
 class PhysicsWorld : public Base {
@@ -94,6 +96,10 @@ public:
     /// An attribute of the level entry; empty when it has none of that name.
     std::string worldAttribute(std::string_view attribute) const;
 
+    // For the level editor.
+
+    /// Lets the developer drag and duplicate the element.
+    void watchForEditor(PhysicsMovie* element);
     void stopAllPhysics() { addRemFrameTick(&PhysicsWorld::showWorld, false); }
 
     const int levelNumber;
@@ -126,7 +132,7 @@ protected:
     std::string clipPrefix;
     std::string clipPostfix = "_clip";
     std::vector<std::string> editPanelElements;  ///< the tags that the editor offers
-    Ref<MovieClip> editLevelBtn;
+    LevelEditor* editor = nullptr;  ///< in developer mode only
 
 private:
     template <class T>
@@ -140,7 +146,6 @@ private:
 
     void buildField();
     void buildElements();
-    void addEditor();
     void showWorld();
     void onKeyDown(const KeyboardEvent& event);
 
@@ -150,6 +155,7 @@ private:
     double stepSeconds_ = 0;
     int iterations_ = 0;
     std::vector<Ref<PhysicsMovie>> owned_;
+    std::set<const PhysicsMovie*> finished_;  // one that is made and finished during the build gets no second body
     std::map<Family, std::vector<PhysicsMovie*>> families_;
 };
 

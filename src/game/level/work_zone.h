@@ -46,7 +46,6 @@ public:
     CharacterHero* getNearestMouseKibbo();
     /// Rebuilds the groups of heroes that stand together.
     void detectGroups(CharacterHero* near);
-    bool useGroups() const;
     void showVictoryVividi();
 
     /// The pointer in the design space, and on the stage.
@@ -102,6 +101,8 @@ private:
     static inline PerRun<double> tBegin;
     static inline PerRun<bool> isRetry;
 
+    enum class Closing { no, toMap, toNextEntry };
+
     void setUp();
     void tearDown();
     void addBorder();
@@ -109,7 +110,9 @@ private:
     void addMouseHelper();
     void trackStart();
     void onEF();
+    bool afterFade();
 
+    Closing closing = Closing::no;  // what the end of the next fade leads to
     std::optional<Point> stagePointShake;  // the rest position while the screen shakes
     std::unique_ptr<Paper> paper_;
     std::unique_ptr<HeroPicker> picker_;
