@@ -297,9 +297,9 @@ private:
     void finishTouch();
 
     std::vector<CharacterHero*> followers() const;
-    void walkGroup(Point to);
     void leadGroupJump(double kx, double vx, double vy);
     void gatherGroup();
+    void halt();
     void makePendingJump();
 
     void goToLadderNow();
@@ -311,18 +311,20 @@ private:
     void climbCableStep();
     void jumpOffLadder(double side, double fromX);
 
+    static const HeroActivity& activityNamed(std::string_view act);
     HeroActivity& ownActivity() const;
     bool canDo(const HeroActivity& activity) const;
     void createActionIcon();
     PhysicsMovie* getNearestSwitch(std::string_view act) const;
     void doActionNow(std::string_view act);
     void everySpecAction(bool on, std::string_view act, bool changeState = true);
-    void addDelThrowArrow(PhysicsMovie* object, Point at, const ThrowArrowParams& params = {});
+    void showThrowArrow(PhysicsMovie* object, Point at, const ThrowArrowParams& params = {});
     void removeThrowArrow();
     void throwMiniNow();
     void throwMyKibbo(CharacterHero& thrower, ThrowArrow& arrow);
     void throwNow();
 
+    static double boredomDelay();
     void onBored();
     void hello();
     void wakeFromSleep();

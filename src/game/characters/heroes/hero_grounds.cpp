@@ -1,0 +1,163 @@
+// What a hero stands on, walks into, pushes and passes through.
+
+#include "game/characters/heroes/character_hero.h"
+#include "game/level/work_zone.h"
+#include "game/mechanisms/climbing/ladder.h"
+#include "game/mechanisms/conveyors/physics_conveyour.h"
+#include "game/mechanisms/jumping/physics_trampoline.h"
+#include "game/mechanisms/lifts/physics_lift.h"
+#include "game/mechanisms/platforms/physics_moving.h"
+#include "game/mechanisms/solids/physics_char_not_through.h"
+#include "game/mechanisms/throwing/item_throw.h"
+
+namespace kibbo {
+namespace {
+
+// Components of a contact's normal.
+constexpr double FLOOR_NORMAL = 0.7;  // slopes of up to 45 degrees
+constexpr double WALL_NORMAL = 0.95;
+
+// Metres a second.
+constexpr double PAINFUL_FALL = 2;
+constexpr double AT_REST = 0.2;
+
+// Frames.
+constexpr int TAKE_OFF_FRAMES = 2;
+constexpr int EDGE_HOP_FRAME = 2;
+constexpr int FALL_GRACE_FRAMES = 10;
+constexpr int PUSH_GRACE_FRAMES = 9;
+
+constexpr double EDGE_HOP_VX = 0.4;
+constexpr double EDGE_HOP_DAMPING = 5;
+
+bool isPlainBlock(const PhysicsMovie* element) {
+    return element && element->myDensity == 0 &&
+           (element->isFamily<PhysicsMovie>() || element->isFamily<PhysicsCharNotThrough>());
+}
+
+}  // namespace
+
+void CharacterHero::setOnGround(bool on) {
+    _isOnGround = on;
+    if (on) {
+        if (!isActiveState() || isFlying()) setState(_STAND);
+    } else if (!isFlying() && !isClimbing()) {
+        setState(_FLY);
+        if (isFlying()) showAnimation(_FLY_DOWN);
+    }
+}
+
+void CharacterHero::addDelGround(PhysicsMovie* ground, bool add) {
+    if (add) {
+        myGrounds[ground->uniqueOrGroupId()] = ground;
+    } else {
+        lastDelGround = ground;
+        myGrounds.erase(ground->uniqueOrGroupId());
+    }
+    addRemEvList(ground, REMOVED_PHYSICS, [this, ground] { addDelGround(ground, false); }, add);
+}
+
+void CharacterHero::onContactMe(PhysicsMovie* other, EventAddContact& contact, bool isAdd) {
+    Character::onContactMe(other, contact, isAdd);
+    if (!ani_mc) return;  // it has died, perhaps of this very contact
+    const Point normal = contact.point.normal;
+    const bool fromBelow = normal.y <= -FLOOR_NORMAL;
+
+    if (!isAdd && myGrounds.contains(other->uniqueOrGroupId())) {
+        addDelGround(other, false);
+        if (myGroundsNil()) framesFalling = 1;
+    }
+    if (isAdd && fromBelow && isLanding(*other)) {
+        framesFalling = 0;
+        setOnGround(true);
+        addDelGround(other, true);
+    }
+    if (isAdd && normal.y >= FLOOR_NORMAL && other->velocity().y > PAINFUL_FALL) {
+        showAnimation(_FLATTEN2);
+        playOuch();
+    }
+    if (isAdd && isGoing() && std::abs(normal.x) > WALL_NORMAL && normal.x * speedVector.x < 0) meetWall(*other);
+    if (!isAdd && isPushing() && other == pushObj) framesPushing = 1;
+}
+
+bool CharacterHero::isLanding(const PhysicsMovie& ground) const {
+    if (ground.isFamily<PhysicsTrampoline>() || ground.isFamily<Ladder>()) return false;
+    if (!isFlying()) return !myGrounds.contains(ground.uniqueOrGroupId());
+    // The block next to the one that it jumps from is no landing; the ground that a jump never left is.
+    return framesFlying >= TAKE_OFF_FRAMES;
+}
+
+void CharacterHero::meetWall(PhysicsMovie& wall) {
+    if (canPush(wall)) {
+        setState(_PUSH);
+        pushObj = &wall;
+        framesPushing = 0;
+        return;
+    }
+    gotoLadder = nullptr;
+    if (autoJump() && wall.tryJump) {
+        jumpSide(speedVector.x, true);
+    } else {
+        setState(_STAND);
+    }
+}
+
+bool CharacterHero::canPush(PhysicsMovie& body) const {
+    if (!body.pushMe || body.myDensity == 0 || body.myMass() >= maxPushMass) return false;
+    if (body.isFamily<ItemThrow>() && !static_cast<ItemThrow&>(body).throw_disable) return false;
+    return _isOnGround && !gotoJump && !gotoLadder && (_isSelected || classS == KIBBO_BIG);
+}
+
+bool CharacterHero::ShouldCollide(PhysicsMovie* other, physics::Shape* otherShape, PhysicsMovie* mine) {
+    if (getChar(other) == this) return false;
+    if (other->isFamily<PhysicsMoving>()) return meetsPlatform(*other);
+    if (other->isFamily<PhysicsTrampoline>()) return isFlying();
+    return jumpingCharCollide(other, otherShape, mine);
+}
+
+/// A platform that comes down on a hero presses it flat instead of crushing it into the ground.
+bool CharacterHero::meetsPlatform(PhysicsMovie& platform) {
+    const Rect slab = getObjBounds(&platform);
+    const Rect wheel = getObjBounds(this);
+    if (wheel.right() < slab.left() || wheel.left() > slab.right() || y() < slab.bottom()) return true;
+    setState(_FLATTEN);
+    flatting_mc = &platform;
+    return false;
+}
+
+void CharacterHero::countFalling() {
+    if (!_isOnGround || isPushing() || framesFalling == 0) return;
+    // One who meant to stop at an edge, and slipped over it, hops back.
+    const bool meantToStop = isStanding() || (isGoing() && goPoint && isComeTo(*goPoint, 1));
+    if (framesFalling == EDGE_HOP_FRAME && meantToStop && isPlainBlock(lastDelGround) && !waitLadder)
+        jump(0, velocity().x < 0 ? EDGE_HOP_VX : -EDGE_HOP_VX, -velocity().y / EDGE_HOP_DAMPING, true, false);
+    if (++framesFalling > FALL_GRACE_FRAMES) setOnGround(false);
+}
+
+void CharacterHero::countPushing() {
+    if (!isPushing() || framesPushing == 0 || ++framesPushing <= PUSH_GRACE_FRAMES) return;
+    pushObj = nullptr;
+    setState(_STAND);
+}
+
+void CharacterHero::maybeNeedStrongSleep() {
+    const PhysicsMovie* ground = myGrounds1();
+    if (framesFalling != 0 || aBody->isSleeping() || !ground || ground->isFamily<PhysicsConveyour>()) return;
+    if (std::abs(velocity().y) < AT_REST || ground->isFamily<PhysicsLift>()) stopPhysicsGo();
+}
+
+void CharacterHero::putToSleep() {
+    if (isClimbing() || (framesFalling == 0 && std::abs(velocity().y) < AT_REST)) Character::putToSleep();
+}
+
+/// From a stop to the next frame the wheel is static, so that the stop is dead.
+void CharacterHero::holdWheel(bool on) {
+    if (std::exchange(isWheelHeld, on) != on) setStatic(on);
+}
+
+void CharacterHero::wakeUp() {
+    holdWheel(false);
+    Character::wakeUp();
+}
+
+}  // namespace kibbo

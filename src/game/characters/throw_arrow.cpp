@@ -1,0 +1,83 @@
+#include "game/characters/throw_arrow.h"
+
+#include "engine/display/stage.h"
+#include "game/app/game.h"
+#include "game/level/physics_world.h"
+#include "game/mechanisms/climbing/ladder.h"
+
+namespace kibbo {
+namespace {
+
+constexpr double PULL_FOR_FULL_POWER = 100;  // px
+constexpr double MAX_SPIN = 10;              // radians a second
+
+}  // namespace
+
+ThrowArrow::ThrowArrow(PhysicsWorld& world)
+    : world_(world),
+      i_mc(addChild(makeClip(Game::isWebLayout ? "mc_throw_arrow" : "mc_throw_arrow_mobile"))),
+      in_mc(i_mc->child("in_mc")),
+      restScale_(in_mc->scaleX()) {
+    mouseEnabled = mouseChildren = false;
+}
+
+void ThrowArrow::setEventListeners(bool on) {
+    Base::setEventListeners(on);
+    if (on) {
+        onMoveMouse();
+        shownAt_ = now();
+    }
+    holdPointer(on);
+    addRemEvList(stage(), MOUSE_MOVE, &ThrowArrow::onMoveMouse, on);
+}
+
+/// A ladder would swallow the press that throws.
+void ThrowArrow::holdPointer(bool on) {
+    world_.mouseBusy = on;
+    for (Ladder* ladder : world_.getClassG<Ladder>()) ladder->setMouseEnbl(!on);
+}
+
+void ThrowArrow::onMoveMouse() {
+    const Point pull = mouse();
+    const bool isFixed = std::abs(myParams.maxPower - 1) <= 0.01;
+    power_ = isFixed ? 1 : std::min(pull.length() / PULL_FOR_FULL_POWER, myParams.maxPower);
+    angle_ = angleFor(pull);
+    in_mc->setScaleX(restScale_ * power_);
+    in_mc->setRotation(angle_);
+}
+
+double ThrowArrow::angleFor(Point pull) const {
+    double angle = toDegrees(std::atan2(pull.y, pull.x));
+    if (!Game::isWebLayout) {
+        // A finger may point at the target or pull away from it, as from a catapult.
+        const bool pointsAtTarget = myParams.isVertical ? angle < 0 : angle > -135 && angle < 45;
+        if (!pointsAtTarget) angle += 180;
+    }
+    if (myParams.isOppositeSide) return angle + 180;
+    if (Game::isWebLayout && limitAngleUp && angle < *limitAngleUp) return *limitAngleUp;
+    if (Game::isWebLayout && limitAngleDown && angle > *limitAngleDown) return *limitAngleDown;
+    return angle;
+}
+
+Point ThrowArrow::getVector() const { return Point{std::cos(toRadians(angle_)), std::sin(toRadians(angle_))} * power_; }
+
+void ThrowArrow::throwIt(bool placeOnly, PhysicsMovie* object) {
+    if (!object) object = throwObject_mc;
+    const Point vector = getVector();
+    object->setPos(position());
+    object->wakeUp();
+    holdPointer(false);
+    if (!placeOnly) {
+        object->throwMe(vector.x, vector.y, m);
+        if (myParams.angularRotation) object->aBody->setAngularVelocity(runtime().random.between(-MAX_SPIN, MAX_SPIN));
+        if (myParams.onThrowSound) throwSoundPlay();
+    }
+    Game::iAm->trackAlert("throw " + object->classS);
+}
+
+void ThrowArrow::throwSoundPlay() const {
+    if (myParams.soundThrow == "0") return;
+    Game::iAm->playSound(myParams.soundThrow.empty() ? "throw_sound" : myParams.soundThrow, x());
+}
+
+}  // namespace kibbo
