@@ -1,5 +1,10 @@
 #include "game/mechanisms/mechanism_tags.h"
 
+#include "game/mechanisms/climbing/cable.h"
+#include "game/mechanisms/climbing/check_points.h"
+#include "game/mechanisms/climbing/jump_point.h"
+#include "game/mechanisms/climbing/ladder.h"
+
 namespace kibbo {
 
 TagTable mechanismTags() {
@@ -17,6 +22,15 @@ TagTable mechanismTags() {
         // Morphs
 
         // Climbing
+        row<Ladder>({"bamboo", "bamboo2", "liana"}),
+        row<Ladder>({"aBamboo"}, HIDDEN),
+        row<Ladder>({"ladder", "ladder2", "ladder3", "ladder4", "ladder_night", "ladderSmall_night", "ladder_v"},
+                    [](Ladder& ladder) { ladder.animationHisBack = true; }),
+        row<Ladder>({"aLadder"}, [](Ladder& ladder) { ladder.animationHisBack = true; ladder.hideInReality(); }),
+        row<Cable>({"m_aCable"}),
+        row<Cable>({"aCable"}, HIDDEN),
+        row<JumpPoint>({"jumpPoint"}),
+        row<CheckPoints>({"checkPointsN6"}),
 
         // Jumping
 

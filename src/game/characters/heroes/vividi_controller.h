@@ -14,7 +14,7 @@ class WorkZone;
 /// and of anything that would carry them off.
 class VividiController : public Base {
 public:
-    explicit VividiController(WorkZone& level) : level_(level) {}
+    explicit VividiController(WorkZone* level) : level_(*level) {}
 
 protected:
     void setEventListeners(bool on) override;
