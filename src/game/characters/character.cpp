@@ -83,7 +83,9 @@ bool Character::showAnimation(std::string_view label, KibboAnim* player) {
     return player->anim() == wanted;
 }
 
-void Character::playMySound(std::string_view request) const { Game::iAm->playSound(request, x()); }
+void Character::playMySound(std::string_view request) const {
+    Game::iAm->playSound(request, x());
+}
 
 void Character::go(std::optional<Point> point, bool) {
     if (!point) {
@@ -115,7 +117,9 @@ void Character::onEF() {
     }
 }
 
-void Character::moveMe() { aBody->setAngularVelocity(speedVector.x * goVelocity / radius * speed); }
+void Character::moveMe() {
+    aBody->setAngularVelocity(speedVector.x * goVelocity / radius * speed);
+}
 
 void Character::jump(double, double vx, double vy, bool, bool) {
     if (!isGoState()) return;
@@ -153,7 +157,9 @@ Point Character::setPos_simple(std::optional<Point> point, std::optional<double>
     return PhysicsMovie::setPos(point, angle, moveClip, body);
 }
 
-double Character::myMass() const { return aBody->mass() + (rectBody ? rectBody->mass() : 0); }
+double Character::myMass() const {
+    return aBody->mass() + (rectBody ? rectBody->mass() : 0);
+}
 
 void Character::setCharVelocity(Point to) {
     aBody->setLinearVelocity(to);
@@ -176,7 +182,9 @@ void Character::wakeUp() {
     if (rectBody) rectBody->wakeUp();
 }
 
-void Character::die(PhysicsMovie*, const std::string&) { killed = true; }
+void Character::die(PhysicsMovie*, const std::string&) {
+    killed = true;
+}
 
 void Character::onContactMe(PhysicsMovie* other, EventAddContact& contact, bool isAdd) {
     PhysicsMovie::onContactMe(other, contact, isAdd);

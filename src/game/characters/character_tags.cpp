@@ -24,7 +24,8 @@ void enlistHero(CharacterHero& hero) {
 TagTable characterTags() {
     return {
         // Heroes
-        row<CharacterHero>({CharacterHero::KIBBO_BIG, CharacterHero::KIBBO_SLIM, CharacterHero::KIBBO_MINI}, enlistHero),
+        row<CharacterHero>({CharacterHero::KIBBO_BIG, CharacterHero::KIBBO_SLIM, CharacterHero::KIBBO_MINI},
+                           enlistHero),
 
         // Other characters
 

@@ -59,7 +59,9 @@ double ThrowArrow::angleFor(Point pull) const {
     return angle;
 }
 
-Point ThrowArrow::getVector() const { return Point{std::cos(toRadians(angle_)), std::sin(toRadians(angle_))} * power_; }
+Point ThrowArrow::getVector() const {
+    return Point{std::cos(toRadians(angle_)), std::sin(toRadians(angle_))} * power_;
+}
 
 void ThrowArrow::throwIt(bool placeOnly, PhysicsMovie* object) {
     if (!object) object = throwObject_mc;

@@ -26,7 +26,11 @@ TagTable mechanismTags() {
         row<Ladder>({"aBamboo"}, HIDDEN),
         row<Ladder>({"ladder", "ladder2", "ladder3", "ladder4", "ladder_night", "ladderSmall_night", "ladder_v"},
                     [](Ladder& ladder) { ladder.animationHisBack = true; }),
-        row<Ladder>({"aLadder"}, [](Ladder& ladder) { ladder.animationHisBack = true; ladder.hideInReality(); }),
+        row<Ladder>({"aLadder"},
+                    [](Ladder& ladder) {
+                        ladder.animationHisBack = true;
+                        ladder.hideInReality();
+                    }),
         row<Cable>({"m_aCable"}),
         row<Cable>({"aCable"}, HIDDEN),
         row<JumpPoint>({"jumpPoint"}),

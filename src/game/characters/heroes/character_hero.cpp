@@ -42,7 +42,8 @@ CharacterHero::CharacterHero(std::string_view tag)
 
     stateAnimationSubstitutes[_THROWING] = _STAND;
     for (const std::string_view label : {_FLATTEN, _FLATTEN2, _VICTORY}) animParams.emplace(label, PLAY_AND_HOLD);
-    for (const std::string_view label : {_GLAD, _BORED, _DONTKNOW, _HELLO, _WAKEUP}) animParams.emplace(label, PLAY_ONCE);
+    for (const std::string_view label : {_GLAD, _BORED, _DONTKNOW, _HELLO, _WAKEUP})
+        animParams.emplace(label, PLAY_ONCE);
     animParams.emplace("hello2", PLAY_ONCE);
     ani_mc->onEndHandler = [this] { onEndAnim(); };
 
@@ -65,9 +66,11 @@ void CharacterHero::setEventListeners(bool on) {
     } else {
         addRemEvList(physWorld, PhysicsWorld::WORLD_MOUSE_UP, &CharacterHero::onWorldMouseUp, on);
     }
-    addRemEvList(onePlace_mc, MOUSE_DOWN, [this] { physWorld->onMouseDownLevel(); }, on);
+    addRemEvList(
+        onePlace_mc, MOUSE_DOWN, [this] { physWorld->onMouseDownLevel(); }, on);
     addRemOverOutSetter(this, on);
-    addRemEvList(workZone, WorkZone::EVENT_INVENTORY, [this] { enableMovement = true; }, on);
+    addRemEvList(
+        workZone, WorkZone::EVENT_INVENTORY, [this] { enableMovement = true; }, on);
     physWorld->addElementEvent(this, EVENT_WAKING_UP, on);
 }
 
@@ -92,15 +95,21 @@ void CharacterHero::createMyObject() {
     }
 }
 
-CharacterHero* CharacterHero::kibbo(std::string_view tag) const { return workZone->hero(tag); }
+CharacterHero* CharacterHero::kibbo(std::string_view tag) const {
+    return workZone->hero(tag);
+}
 
 void CharacterHero::tookAction(std::string_view tag, PhysicsMovie* item) {
     workZone->showTookItem(std::string(tag), item);
 }
 
-void CharacterHero::announce(EventType<TextEvent> type) { workZone->dispatchEvent(type, TextEvent(classS)); }
+void CharacterHero::announce(EventType<TextEvent> type) {
+    workZone->dispatchEvent(type, TextEvent(classS));
+}
 
-void CharacterHero::track(std::string_view what) const { Game::iAm->trackAlert(classS + " " + std::string(what)); }
+void CharacterHero::track(std::string_view what) const {
+    Game::iAm->trackAlert(classS + " " + std::string(what));
+}
 
 void CharacterHero::setScaleX(double facing) {
     if (isDeepSleep(_frame)) return;

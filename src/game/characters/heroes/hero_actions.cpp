@@ -21,7 +21,9 @@ constexpr double ICON_RISE = 14;  // px above the head
 constexpr double MINI_THROW_POWER = 1.7;
 
 /// From the thrower's origin to the hero whom it holds up.
-Point throwOrigin(bool facesRight) { return Game::isWebLayout ? Point{7, -42} : Point{facesRight ? 28. : 12., -70}; }
+Point throwOrigin(bool facesRight) {
+    return Game::isWebLayout ? Point{7, -42} : Point{facesRight ? 28. : 12., -70};
+}
 
 }  // namespace
 

@@ -54,7 +54,8 @@ void CharacterHero::addDelGround(PhysicsMovie* ground, bool add) {
         lastDelGround = ground;
         myGrounds.erase(ground->uniqueOrGroupId());
     }
-    addRemEvList(ground, REMOVED_PHYSICS, [this, ground] { addDelGround(ground, false); }, add);
+    addRemEvList(
+        ground, REMOVED_PHYSICS, [this, ground] { addDelGround(ground, false); }, add);
 }
 
 void CharacterHero::onContactMe(PhysicsMovie* other, EventAddContact& contact, bool isAdd) {

@@ -46,7 +46,9 @@ void CharacterHero::onEndAnim() {
     }
 }
 
-double CharacterHero::boredomDelay() { return runtime().random.between(3000, 5000); }
+double CharacterHero::boredomDelay() {
+    return runtime().random.between(3000, 5000);
+}
 
 void CharacterHero::onBored() {
     // The end of a pause starts the timer whatever the hero is doing.

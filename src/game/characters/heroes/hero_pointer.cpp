@@ -20,11 +20,15 @@ constexpr double NEAR_BELOW_FEET = 40;
 constexpr double WALK_DY = 150;
 
 /// The first entry that knows jumping: the third part teaches it late.
-int canJumpAtLevel() { return Game::partNo == 3 ? 3 : 1; }
+int canJumpAtLevel() {
+    return Game::partNo == 3 ? 3 : 1;
+}
 
 }  // namespace
 
-Point CharacterHero::stageMouse() const { return {workZone->stageMouseX(), workZone->stageMouseY()}; }
+Point CharacterHero::stageMouse() const {
+    return {workZone->stageMouseX(), workZone->stageMouseY()};
+}
 
 /// From the hero to the pointer, as the hero sees it.
 Point CharacterHero::pointerOffset() const {
@@ -34,7 +38,8 @@ Point CharacterHero::pointerOffset() const {
 
 std::string_view CharacterHero::isMouseJump(Point offset) {
     if (!Game::isWebLayout || Game::iAm->numberLevel < canJumpAtLevel()) return {};
-    if (offset.y <= JUMP_ZONE.top() || offset.y >= JUMP_ZONE.bottom() || std::abs(offset.x) >= JUMP_ZONE.right()) return {};
+    if (offset.y <= JUMP_ZONE.top() || offset.y >= JUMP_ZONE.bottom() || std::abs(offset.x) >= JUMP_ZONE.right())
+        return {};
     if (std::abs(offset.x) < STRAIGHT_JUMP_DX) return "jump_up";
     return offset.x > 0 ? "jump_right" : "jump_left";
 }

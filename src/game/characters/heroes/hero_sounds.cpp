@@ -10,7 +10,7 @@ namespace {
 constexpr int SLIM_VOICE = 1;
 constexpr int BIG_VOICE = 2;
 constexpr int MINI_VOICE = 3;
-constexpr double SILENT_WALK = 30;  // px
+constexpr double SILENT_WALK = 30;   // px
 constexpr double WIN_STAGGER = 0.1;  // seconds, so that three cheers do not sound as one
 
 }  // namespace
@@ -41,11 +41,14 @@ void CharacterHero::playDeadSound(double x, std::string_view sound) {
     Game::iAm->playSound(sound.empty() ? "dead_sound offset=0.5" : sound, x);
 }
 
-void CharacterHero::playOuch() const { playMySound("kibb_oy" + std::to_string(mySoundNum)); }
+void CharacterHero::playOuch() const {
+    playMySound("kibb_oy" + std::to_string(mySoundNum));
+}
 
 void CharacterHero::updateLoops() {
     const bool walksFar = isGoing() && goPoint && std::abs(goPoint->x - x()) > SILENT_WALK;
-    goSound = Game::iAm->playStopLoop(walksFar || isPushing() || isClimbing(), goSound, getSound(mySoundNum, "go"), x());
+    goSound =
+        Game::iAm->playStopLoop(walksFar || isPushing() || isClimbing(), goSound, getSound(mySoundNum, "go"), x());
     pushSound = Game::iAm->playStopLoop(isPushing(), pushSound, "wood_rustling_loop", x());
 }
 

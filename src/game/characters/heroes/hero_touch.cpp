@@ -25,7 +25,9 @@ constexpr double LEVEL_ANGLE = 90;
 constexpr double PHONE_MARK_SCALE = 1.5;
 constexpr double GO_MARK_SCALE = 0.7;
 
-bool isWithin(Point offset, double slip) { return std::abs(offset.x) <= slip && std::abs(offset.y) <= slip; }
+bool isWithin(Point offset, double slip) {
+    return std::abs(offset.x) <= slip && std::abs(offset.y) <= slip;
+}
 
 }  // namespace
 
@@ -44,7 +46,8 @@ void CharacterHero::endTouch() {
 
 bool CharacterHero::isDoubleTap() const {
     const std::optional<Press>& first = *prevCommonListenJump;
-    return startListenJump->onHero && first && first->onHero && startListenJump->timeMs - first->timeMs < DOUBLE_TAP_MS &&
+    return startListenJump->onHero && first && first->onHero &&
+           startListenJump->timeMs - first->timeMs < DOUBLE_TAP_MS &&
            isWithin(startListenJump->at - first->at, 2 * SAME_POINT_DX);
 }
 

@@ -23,7 +23,9 @@ constexpr double GATHERED_TOLERANCE = 4;  // for `isComeTo`: 60 px
 
 }  // namespace
 
-bool CharacterHero::autoJump() { return Game::partNo > 1 || !Game::isWebLayout; }
+bool CharacterHero::autoJump() {
+    return Game::partNo > 1 || !Game::isWebLayout;
+}
 
 void CharacterHero::addToGroup(HeroGroups& groups, std::optional<int> key) {
     if (myGroundsNil()) return;
@@ -35,8 +37,8 @@ void CharacterHero::addToGroup(HeroGroups& groups, std::optional<int> key) {
 }
 
 bool CharacterHero::canGroupMove() const {
-    return _isSelected && !_isOneSelected && !gotoJump && !gotoLadder && !waitLadder && !climbLadder && myDynamicGroup &&
-           myDynamicGroup->arr.size() > 1;
+    return _isSelected && !_isOneSelected && !gotoJump && !gotoLadder && !waitLadder && !climbLadder &&
+           myDynamicGroup && myDynamicGroup->arr.size() > 1;
 }
 
 /// The rest of the group, but for those who cannot follow: an order must not pull a climber off its ladder, nor stay

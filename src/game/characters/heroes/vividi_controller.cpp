@@ -23,7 +23,9 @@ bool isFixed(const PhysicsMovie* ground) {
            !dynamic_cast<const PhysicsMovedBy*>(ground);
 }
 
-bool isIdle(const CharacterHero* hero) { return hero->isStanding() && hero->_frame == Character::_STAND && !hero->killed; }
+bool isIdle(const CharacterHero* hero) {
+    return hero->isStanding() && hero->_frame == Character::_STAND && !hero->killed;
+}
 
 }  // namespace
 
@@ -45,7 +47,8 @@ void VividiController::onEF() {
 
 bool VividiController::isCrowded(const CharacterHero& hero) {
     const Heroes& group = hero.myDynamicGroup->arr;
-    if (group.size() < 2 || !isFixed(hero.myGrounds1()) || !std::all_of(group.begin(), group.end(), isIdle)) return false;
+    if (group.size() < 2 || !isFixed(hero.myGrounds1()) || !std::all_of(group.begin(), group.end(), isIdle))
+        return false;
     for (std::size_t i = 0; i < group.size(); ++i) {
         if (std::abs(group[i]->x() - group[(i + 1) % group.size()]->x()) < MIN_D) return true;
     }

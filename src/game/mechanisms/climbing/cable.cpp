@@ -12,7 +12,9 @@ constexpr double CATCH_DY = 10;  // px
 
 }  // namespace
 
-Cable::Cable(std::string_view tag) : ClimbingBase(tag) { autoUp = true; }
+Cable::Cable(std::string_view tag) : ClimbingBase(tag) {
+    autoUp = true;
+}
 
 void Cable::createMyObject() {
     ClimbingBase::createMyObject();

@@ -7,8 +7,8 @@
 namespace kibbo {
 namespace {
 
-constexpr Point REACH{10, 20};     // px from the runner's origin
-constexpr Point LEAP{0.7, -0.5};   // of a jump, to get off in the new direction while in the air
+constexpr Point REACH{10, 20};    // px from the runner's origin
+constexpr Point LEAP{0.7, -0.5};  // of a jump, to get off in the new direction while in the air
 constexpr double JUMP_POWER = 1.1;
 constexpr std::string_view CRY = "papuas_hia";
 

@@ -15,7 +15,9 @@ void JumpPoint::setEventListeners(bool on) {
     addRemFrameTick(&JumpPoint::onEF, on && CharacterHero::autoJump());
 }
 
-void JumpPoint::removeOnlyPhysics() { addRemFrameTick(&JumpPoint::onEF, false); }
+void JumpPoint::removeOnlyPhysics() {
+    addRemFrameTick(&JumpPoint::onEF, false);
+}
 
 bool JumpPoint::firesFor(const CharacterHero& hero) const {
     if (scaleY() <= 0 || !hero.isGoing() || !hero.goPoint) return false;

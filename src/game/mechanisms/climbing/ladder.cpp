@@ -7,8 +7,8 @@
 namespace kibbo {
 namespace {
 
-constexpr double CATCH_DX = 30;    // px
-constexpr double SLIDE_STEP = 11;  // px a frame
+constexpr double CATCH_DX = 30;        // px
+constexpr double SLIDE_STEP = 11;      // px a frame
 constexpr double THIN_HIT_FACTOR = 3;  // a finger needs a wider cane than the eye
 
 }  // namespace
@@ -26,7 +26,9 @@ Ladder::Ladder(std::string_view tag) : ClimbingBase(tag) {
     setButtonMode(true);
 }
 
-double Ladder::centerX() const { return x() + (myShapeMcs.empty() ? 0 : myShapeMcs.front()->x()); }
+double Ladder::centerX() const {
+    return x() + (myShapeMcs.empty() ? 0 : myShapeMcs.front()->x());
+}
 
 void Ladder::createMyObject() {
     if (!animationHisBack) increaseHitzone(THIN_HIT_FACTOR);
