@@ -1,18 +1,14 @@
 #include <CLI/CLI.hpp>
-#include <iostream>
 
+#include "platform/cli/game_options.h"
 #include "stage/sheet/sheet.h"
+#include "stage/verbs/verbs.h"
 
 int main(int argc, char** argv) {
     CLI::App app("Runs Kibbo without a window, for tests and for whoever makes levels.", "kibbo-stage");
     app.require_subcommand(1);
+    int status = 0;
+    stage::addGameVerbs(app, status);
     stage::addSheetVerb(app);
-    try {
-        app.parse(argc, argv);
-    } catch (const CLI::Success& help) {
-        return app.exit(help);
-    } catch (const std::exception& error) {
-        std::cerr << "kibbo-stage: " << error.what() << '\n';
-        return 2;
-    }
+    return platform::runProgram(app, argc, argv, [&] { return status; });
 }

@@ -168,7 +168,11 @@ void Player::print(const Step& step) const {
     const bool named = step.target && step.target->path;
     const Objects objects = named ? find(*step.target->path) : heroes();
     *log << "line " << step.line << ", " << std::round((now() - engine::Clock::START_MS) / 100) / 10 << " s:\n";
-    for (engine::DisplayObject* object : objects) *log << "  " << describe(*object) << '\n';
+    for (engine::DisplayObject* object : objects) {
+        const Point handle = handleOf(*object);
+        *log << "  " << describe(*object) << "; a click goes to " << std::lround(handle.x) << ' '
+             << std::lround(handle.y) << '\n';
+    }
 }
 
 void Player::fail(const Step& step, const std::string& reason) const {

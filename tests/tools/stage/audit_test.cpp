@@ -1,0 +1,57 @@
+#include "stage/check/audit.h"
+
+#include <gmock/gmock.h>
+
+#include "platform/native/native_services.h"
+
+namespace stage {
+namespace {
+
+using testing::Contains;
+using testing::IsSupersetOf;
+using testing::Not;
+using testing::StartsWith;
+
+struct AuditTest : testing::Test {
+    void readCode(const std::string& source) {
+        for (const Literal& literal : literalsOf(source, "a.cpp")) audit.readLiteral(literal);
+    }
+
+    platform::NativeServices native;
+    Audit audit{native.clips, {"win_sound", "key_sound", "kibb_fall1", "kibb_jump"}, {"bat_sound", "kibb_jump"}};
+};
+
+TEST_F(AuditTest, FindsWhatLevelsAndTheirGeneratorsNameInVain) {
+    audit.readWorld({"world", {{"sound_fon", "fon_cave_loop"}, {"border", "hedge"}}}, "here");
+    audit.readElement({"kibboBig", {{"sound", "1"}, {"snd", "win_sound vol=2"}, {"jumpSnd", "boing"}}}, "here");
+    audit.readElement({"kibboBig", {{"generates", "ghost|id='2'|sound='bat_sound delay=1'"}}}, "here");
+    audit.readElement({"kibboBig", {{"generates", "kibboBig|id=2"}}}, "here");
+    const std::set<std::string> faults = audit.finish();
+    EXPECT_THAT(faults, IsSupersetOf({"missing sound fon_cave_loop: here", "missing clip el_hedge: here",
+                                      "missing row of the sound table boing: here", "missing clip el_ghost: here",
+                                      "missing sound bat_sound: here", "malformed generator \"kibboBig|id=2\": here",
+                                      "unused sound key_sound", "unused clip el_kibboMini"}));
+    EXPECT_THAT(faults, Not(Contains("unused sound win_sound")));
+    EXPECT_THAT(faults, Not(Contains("unused clip el_kibboBig")));
+}
+
+TEST_F(AuditTest, FindsWhatTheCodeNamesInVainAndCountsNamesThatItPutsTogether) {
+    readCode(R"cpp(// makeClip("comment") and "key_sound"
+                   if (c == '"') makeClip("mc_ghost");
+                   playSound("kibb_fall" + number, 1'000);
+                   playSound("bat_sound");
+                   playSoundHere("typo vol=2");
+                   sound = "torch_loop";
+                   row({"kibboMini"});)cpp");
+    const std::set<std::string> faults = audit.finish();
+    EXPECT_THAT(faults, IsSupersetOf({"missing clip mc_ghost: a.cpp:2", "missing row of the sound table typo: a.cpp:3",
+                                      "missing sound torch_loop: a.cpp:4", "unused sound key_sound",
+                                      "no longer planned, since it exists: kibb_jump"}));
+    for (const char* sound :
+         {"missing clip comment", "missing sound bat_sound", "unused sound kibb_fall1", "unused clip el_kibboMini"}) {
+        EXPECT_THAT(faults, Not(Contains(StartsWith(sound))));
+    }
+}
+
+}  // namespace
+}  // namespace stage
