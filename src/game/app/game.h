@@ -186,6 +186,8 @@ public:
 protected:
     void setEventListeners(bool on) override;
     void onMyBtnDown(engine::MouseEvent& event) override;
+    /// What a refresh frame sets off must not be heard in the pause.
+    bool isHushed() const override { return refreshEnd_.has_value(); }
 
 private:
     void setUp();

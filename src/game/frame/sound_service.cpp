@@ -51,7 +51,7 @@ SoundHandle SoundService::playSound(std::string_view request, std::optional<doub
     const std::optional<double> pan = x && !std::isnan(*x) ? std::optional(panAt(*x)) : std::nullopt;
     const SoundHandle sound = _playSound(request, pan, mode.loop, mode.isLoad);
     if (!sound) return nullptr;
-    if (!is_sound) sound->setVol(0);
+    if (!is_sound || isHushed()) sound->setVol(0);
 
     if (mode.ambience) {
         if (sound_fon && sound_fon->isPlay() && sound_fon->sound_str == sound->sound_str) {

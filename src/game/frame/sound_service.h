@@ -63,6 +63,9 @@ protected:
     /// One frame of the music's fade. True when that has just ended.
     bool advanceFade();
 
+    /// While true, new sounds start muted.
+    virtual bool isHushed() const { return false; }
+
 private:
     struct Fade {
         double F_fade;    // its length, in frames

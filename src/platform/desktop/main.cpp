@@ -1,4 +1,5 @@
 #include <CLI/CLI.hpp>
+#include <ctime>
 #include <random>
 
 #include "game/app/start.h"
@@ -6,14 +7,24 @@
 #include "platform/desktop/desktop_host.h"
 #include "platform/desktop/main_loop.h"
 #include "platform/desktop/speaker.h"
+#include "platform/native/curl_downloader.h"
 #include "platform/native/file_storage.h"
 #include "platform/native/native_services.h"
 
 namespace platform {
 namespace {
 
+/// The local date as the number yyyymmdd.
+int today() {
+    const std::time_t now = std::time(nullptr);
+    const std::tm date = *std::localtime(&now);
+    return (date.tm_year + 1900) * 10000 + (date.tm_mon + 1) * 100 + date.tm_mday;
+}
+
 int play(const GameOptions& options) {
-    const kibbo::BuildOptions build = options.build();
+    kibbo::BuildOptions build = options.build();
+    build.phone.downloader = std::make_shared<CurlDownloader>();
+    build.phone.today = today;
     NativeServices native;
     kibbo::requirePlayablePart(native.assets, build);
 

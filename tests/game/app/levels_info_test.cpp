@@ -1,0 +1,89 @@
+#include "game/app/levels_info.h"
+
+#include <gmock/gmock.h>
+
+#include "game/app/start.h"
+#include "platform/native/asset_folder.h"
+
+namespace kibbo {
+namespace {
+
+using testing::ElementsAre;
+
+platform::AssetFolder assets(platform::AssetFolder::ofThisBuild());
+
+std::vector<int> pageSizes(const LevelsInfo& levels) {
+    std::vector<int> sizes;
+    for (const LevelsInfo::Page& page : levels.createLevelsMap()) sizes.push_back(int(page.size()));
+    return sizes;
+}
+
+TEST(LevelDocument, EachPartHasItsEntriesInTheirOrder) {
+    struct Case {
+        int part;
+        bool web;
+        std::string_view kinds;  // comic, puzzle, minigame
+        int comicFrame;
+    };
+    const Case cases[] = {
+        {1, true, "cppppcpppppcpppppppc", 50},   {2, true, "cppppcpppppcpppcpppppcc", 51},
+        {3, true, "cpppppcmpppppcpppppppc", 55}, {3, false, "cpppppcmpppppcpppppppc", 55},
+        {4, true, "cppppcpppmcpppmppmc", 75},    {4, false, "cppppcpppmcpppmppmc", 75},
+        {5, true, "cppppcmpppppcpppmc", 90},     {5, false, "cppppcmpppppcpppmc", 90},
+    };
+    for (const Case& c : cases) {
+        const LevelsInfo levels(assets, c.part, c.web);
+        std::string kinds;
+        for (int number = 1; number <= levels.lastEntry(false); ++number) {
+            const pugi::xml_node entry = levels.getLevelXml(number);
+            kinds += "cpm"[int(kindOf(entry))];
+            EXPECT_EQ(isComic(entry), entry.attribute("backFrame").as_int() == c.comicFrame);
+        }
+        EXPECT_EQ(kinds, c.kinds) << "part " << c.part;
+        EXPECT_EQ(levels.size(), c.part == 1 ? 145 : int(kinds.size()));
+        EXPECT_FALSE(levels.getLevelXml(levels.size() + 1));
+    }
+    EXPECT_EQ(Slice::of(3, false).missLevels, 65);
+
+    const LevelsInfo osmir(assets, 4, true);
+    EXPECT_THAT(pageSizes(osmir), ElementsAre(5, 5, 9));
+    EXPECT_EQ(osmir.getRealLevelNumer(1), 0);
+    EXPECT_EQ(osmir.getRealLevelNumer(7), 5);
+}
+
+TEST(LevelDocument, AComicOpensAPageUnlessItBelongsToTheOneBefore) {
+    const auto pagesOf = [](std::string_view kinds) {  // 's' is a comic that stays
+        std::string text = "<levels>";
+        for (char kind : kinds) {
+            text += kind == 'p'   ? "<world/>"
+                    : kind == 'c' ? "<world comix='true'/>"
+                                  : "<world comix='true' prev_stage='1'/>";
+        }
+        return pageSizes(LevelsInfo(text + "</levels>", 1, true));
+    };
+    EXPECT_THAT(pagesOf(""), ElementsAre());
+    EXPECT_THAT(pagesOf("cppcp"), ElementsAre(3, 2));
+    EXPECT_THAT(pagesOf("pppsp"), ElementsAre(5));
+    EXPECT_THAT(pagesOf("ppppppppps"), ElementsAre(9, 1));
+}
+
+TEST(LevelDocument, APartWithoutLevelsIsForDevelopersOnly) {
+    struct OneEmptyEntry : engine::AssetSource {
+        std::optional<std::string> read(const std::string&) override { return "<levels><world/></levels>"; }
+    } empty;
+    const auto refusal = [&](const BuildOptions& options) -> std::string {
+        try {
+            requirePlayablePart(empty, options);
+        } catch (const std::runtime_error& error) {
+            return error.what();
+        }
+        return "";
+    };
+    EXPECT_EQ(refusal({.partNo = 1}), "part 1 (Brinna) has no levels yet");
+    EXPECT_EQ(refusal({.partNo = 1, .isDevelop = true}), "");
+    EXPECT_EQ(refusal({.partNo = 6}), "there is no part 6");
+    EXPECT_EQ(refusal({.partNo = 4, .entry = 20}), "part 4 has the entries 1 to 19");
+}
+
+}  // namespace
+}  // namespace kibbo
