@@ -65,9 +65,13 @@ void Audit::needClip(const std::string& name, const std::string& place) {
 void Audit::needSound(const std::string& request, const std::string& place) {
     const std::string name = firstWordOf(request);
     if (const auto queue = QuestData::MusicQueues().find(name); queue != QuestData::MusicQueues().end()) {
-        for (const std::string& track : queue->second.arr) needSound(track, place);
-        return;
+        for (const std::string& track : queue->second.arr) needRow(firstWordOf(track), place);
+    } else {
+        needRow(name, place);
     }
+}
+
+void Audit::needRow(const std::string& name, const std::string& place) {
     const auto row = QuestData::soundFor(name);
     if (!row) return report("missing row of the sound table " + name + ": " + place);
     const std::string clip = firstWordOf(*row);

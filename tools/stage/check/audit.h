@@ -30,6 +30,7 @@ public:
     std::set<std::string> finish();
 
 private:
+    void needRow(const std::string& name, const std::string& place);
     void readSoundAttributes(const kibbo::ElementRecord& record, const std::string& place);
     void useClip(const std::string& name);
     void useWhatItBegins(const Literal& literal);

@@ -1,5 +1,6 @@
 #include <sstream>
 
+#include "game/level/work_zone.h"
 #include "stage/check/audit.h"
 #include "stage/verbs/setup.h"
 
@@ -38,6 +39,13 @@ std::set<std::string> namesIn(const std::string& text) {
     return names;
 }
 
+/// Comics and minigames bring their own scenery; a level with heroes in it stands before a background.
+bool lacksBackground(const kibbo::WorkZone& level) {
+    const engine::MovieClip& background = *level.levelFonPublic();
+    const bool isOnItsFrame = background.totalFrames() == 1 || background.currentFrame() == level.levelFonFrame();
+    return !level.vividi.empty() && (!isOnItsFrame || background.numChildren() == 0);
+}
+
 /// Starts the game, since only that shows the names which the code puts together, and the children that it expects.
 void tryStart(Setup& setup, const platform::Launch& launch, Audit& audit, const std::string& place) {
     WatchedClips clips(setup.native.clips, audit);
@@ -46,6 +54,7 @@ void tryStart(Setup& setup, const platform::Launch& launch, Audit& audit, const 
     engine::MemoryStorage storage;
     try {
         platform::HeadlessGame game(launch, services, storage);
+        if (launch.build.entry && lacksBackground(*kibbo::WorkZone::iAm)) audit.report("missing background: " + place);
         game.runtime.advance(TRIAL_SECONDS * 1000);
     } catch (const std::exception& error) {
         audit.report("cannot start " + place + (launch.build.isWebLayout ? ": " : " on a phone: ") + error.what());
