@@ -338,6 +338,7 @@ private:
     bool canPush(PhysicsMovie& body) const;
     bool meetsPlatform(PhysicsMovie& platform);
     void countFalling();
+    void regainGround();
     void countPushing();
     void holdWheel(bool on);
 

@@ -128,11 +128,20 @@ bool CharacterHero::meetsPlatform(PhysicsMovie& platform) {
 
 void CharacterHero::countFalling() {
     if (!_isOnGround || isPushing() || framesFalling == 0) return;
-    // One who meant to stop at an edge, and slipped over it, hops back.
     const bool meantToStop = isStanding() || (isGoing() && goPoint && isComeTo(*goPoint, 1));
-    if (framesFalling == EDGE_HOP_FRAME && meantToStop && isPlainBlock(lastDelGround) && !waitLadder)
-        jump(0, velocity().x < 0 ? EDGE_HOP_VX : -EDGE_HOP_VX, -velocity().y / EDGE_HOP_DAMPING, true, false);
+    if (framesFalling == EDGE_HOP_FRAME && meantToStop && isPlainBlock(lastDelGround) && !waitLadder) regainGround();
     if (++framesFalling > FALL_GRACE_FRAMES) setOnGround(false);
+}
+
+/// One who has slipped over an edge hops back. One who only bounces after a landing drops where it is.
+void CharacterHero::regainGround() {
+    const Point moving = velocity();
+    if (moving.y < 0) {
+        setCharVelocity({});
+        aBody->setAngularVelocity(0);
+    } else {
+        jump(0, moving.x < 0 ? EDGE_HOP_VX : -EDGE_HOP_VX, -moving.y / EDGE_HOP_DAMPING, true, false);
+    }
 }
 
 void CharacterHero::countPushing() {
