@@ -4,12 +4,17 @@
 #include "game/mechanisms/climbing/check_points.h"
 #include "game/mechanisms/climbing/jump_point.h"
 #include "game/mechanisms/climbing/ladder.h"
+#include "game/mechanisms/exits/exit.h"
+#include "game/mechanisms/scenes/mult.h"
+#include "game/mechanisms/solids/physics_border.h"
 
 namespace kibbo {
 
 TagTable mechanismTags() {
     return {
         // Exits
+        row<Exit>({"exit", "exit_right", "exit_new", "exit_new_right", "exit_new_vertical", "m_exit_new",
+                   "m_exit_new_right"}),
 
         // Switches
 
@@ -45,6 +50,8 @@ TagTable mechanismTags() {
         // Hazards
 
         // Solids
+        row<PhysicsCharNotThrough>({"aNotThrough"}),
+        row<PhysicsBorder>({"border_for_all", "border_except_right", "border_except_left"}),
 
         // Conveyors
 
@@ -55,6 +62,12 @@ TagTable mechanismTags() {
         // Pickups
 
         // Scenes
+        row<Mult>({"comix01",     "comix02",         "comix03",     "comix04",     "comix05",     "comix5b",
+                   "comix06",     "comix_continued", "comix_no",    "comix01_new", "comix02_new", "comix03_new",
+                   "comix04_new", "comix05_new",     "comix1_br",   "m_comix1_br", "comix2_br",   "m_comix2_br",
+                   "comix3_br",   "m_comix3_br",     "m_comix4_br", "comix1F",     "comix2F",     "comix3F",
+                   "comix4F",     "comix5F",         "comix_last"}),
+        {{"comix4_br"}, makeSponsoredComic},
 
     };
 }

@@ -4,10 +4,13 @@
 
 namespace kibbo {
 
-/// A block that is solid from every side.
+/// An invisible block that is solid from every side: ground, a wall, or a ledge that nobody jumps through.
 class PhysicsCharNotThrough : public PhysicsMovie {
 public:
-    using PhysicsMovie::PhysicsMovie;
+    explicit PhysicsCharNotThrough(std::string_view tag) : PhysicsMovie(tag) {
+        jumpingThrough = false;
+        hideInReality();
+    }
 };
 
 }  // namespace kibbo

@@ -1,11 +1,14 @@
 #include "game/worlds/osmir/osmir.h"
 
+#include "game/mechanisms/scenes/mult.h"
+
 namespace kibbo {
 namespace {
 
 TagTable tags() {
     return {
         // Comics
+        row<Mult>({"comix2J", "comix3J", "comix4J"}),
 
         // The net
 
