@@ -1,6 +1,7 @@
 #include "game/characters/character_tags.h"
 
 #include "game/app/game.h"
+#include "game/characters/character_other.h"
 #include "game/characters/heroes/character_hero.h"
 #include "game/level/work_zone.h"
 
@@ -19,6 +20,12 @@ void enlistHero(CharacterHero& hero) {
     hero.addAnimationsGamePart(false);
 }
 
+void setPirateSounds(CharacterOther& pirate) {
+    pirate.sndKilled = "stars_sound";
+    pirate.sndGo = "step_loop";
+    pirate.sndKill = "pirat_sound";
+}
+
 }  // namespace
 
 TagTable characterTags() {
@@ -28,6 +35,44 @@ TagTable characterTags() {
                            enlistHero),
 
         // Other characters
+        row<CharacterOther>({"pirat4", "blackman4b", "duck_bill", "pirat_chair", "blackman3"}),
+        row<CharacterOther>({"pirat1"}, setPirateSounds),
+        row<CharacterOther>({"pirat3"},
+                            [](CharacterOther& gunner) {
+                                setPirateSounds(gunner);
+                                if (gunner.getWZ()->levelN() == 28) gunner.sndKilled = "0";
+                                gunner.frameShoot = 7;
+                            }),
+        row<CharacterOther>({"blackman4"},
+                            [](CharacterOther& runner) {
+                                runner.sndKilled =
+                                    runner.getWZ()->levelN() == 17 ? "scream1 delay=0.5" : "scream1 delay=0.3";
+                                runner.sndGo = "papuas_run_loop";
+                                runner.sndKill = "pirat_sound";
+                            }),
+        row<CharacterOther>({"blackman2"},
+                            [](CharacterOther& guard) {
+                                guard.sndKilled = guard.getWZ()->levelN() == 16 ? "scream2 delay=0.33" : "scream2";
+                                guard.sndKill = "pirat_sound";
+                            }),
+        row<CharacterOther>({"blackman_target"},
+                            [](CharacterOther& guard) {
+                                guard.sndKilled = "scream2 delay=0.3";
+                                guard.sndKill = "pirat_sound";
+                            }),
+        row<CharacterOther>({"gorilla", "pirat_n", "angry_dog_n"},
+                            [](CharacterOther& presser) { presser.isContactSwitches = true; }),
+        row<CharacterOther>({"br15_security"},
+                            [](CharacterOther& guard) {
+                                guard.staticChar = true;
+                                guard.sndAngry = "security_no";
+                                guard.sndKilled = "security_yes";
+                            }),
+        row<CharacterOther>({"br16_clown"},
+                            [](CharacterOther& clown) {
+                                clown.staticChar = true;
+                                clown.sndAngry = "horn";
+                            }),
 
     };
 }

@@ -5,7 +5,10 @@
 #include "game/mechanisms/climbing/jump_point.h"
 #include "game/mechanisms/climbing/ladder.h"
 #include "game/mechanisms/exits/exit.h"
+#include "game/mechanisms/generators/generator.h"
+#include "game/mechanisms/pickups/special_action.h"
 #include "game/mechanisms/scenes/mult.h"
+#include "game/mechanisms/scenes/sound_element.h"
 #include "game/mechanisms/solids/physics_border.h"
 
 namespace kibbo {
@@ -58,10 +61,15 @@ TagTable mechanismTags() {
         // Throwing
 
         // Generators
+        row<Generator>({"generator"}),
 
         // Pickups
+        row<SpecialAction>({"t3_bag", "t3_fruit", "t3_grass", "t3_hand1", "t3_hand2", "br9_key", "ship_key"}),
+        row<SpecialAction>({"br13_gun"}, [](SpecialAction& item) { item.checkHitPoint = true; }),
 
         // Scenes
+        row<SoundElement>({"torch"}),
+        row<SoundElement>({"aSound"}, HIDDEN),
         row<Mult>({"comix01",     "comix02",         "comix03",     "comix04",     "comix05",     "comix5b",
                    "comix06",     "comix_continued", "comix_no",    "comix01_new", "comix02_new", "comix03_new",
                    "comix04_new", "comix05_new",     "comix1_br",   "m_comix1_br", "comix2_br",   "m_comix2_br",

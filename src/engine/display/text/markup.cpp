@@ -8,26 +8,12 @@ namespace {
 
 constexpr auto NONE = std::string_view::npos;
 
-std::string decoded(std::string_view text) {
-    constexpr std::pair<std::string_view, std::string_view> ENTITIES[] = {
-        {"&lt;", "<"}, {"&gt;", ">"}, {"&amp;", "&"}, {"&quot;", "\""}, {"&apos;", "'"}, {"&nbsp;", "\u00A0"}};
-    std::string result;
-    while (!text.empty()) {
-        std::pair step{text.substr(0, 1), text.substr(0, 1)};
-        for (const auto& entity : ENTITIES)
-            if (text.starts_with(entity.first)) step = entity;
-        result += step.second;
-        text.remove_prefix(step.first.size());
-    }
-    return result;
-}
-
 /// The quoted value of a tag's attribute; empty when it has none.
 std::string attribute(std::string_view tag, const std::string& name) {
     const std::size_t found = tag.find(" " + name + "=");
     const std::size_t quote = found + name.size() + 2;
     if (found == NONE || quote >= tag.size()) return {};
-    return decoded(tag.substr(quote + 1, tag.find(tag[quote], quote + 1) - quote - 1));
+    return decodeEntities(tag.substr(quote + 1, tag.find(tag[quote], quote + 1) - quote - 1));
 }
 
 std::string nameOf(std::string_view tag) {
@@ -54,6 +40,20 @@ TextStyle restyled(TextStyle style, const std::string& name, std::string_view ta
 
 }  // namespace
 
+std::string decodeEntities(std::string_view text) {
+    constexpr std::pair<std::string_view, std::string_view> ENTITIES[] = {
+        {"&lt;", "<"}, {"&gt;", ">"}, {"&amp;", "&"}, {"&quot;", "\""}, {"&apos;", "'"}, {"&nbsp;", "\u00A0"}};
+    std::string result;
+    while (!text.empty()) {
+        std::pair step{text.substr(0, 1), text.substr(0, 1)};
+        for (const auto& entity : ENTITIES)
+            if (text.starts_with(entity.first)) step = entity;
+        result += step.second;
+        text.remove_prefix(step.first.size());
+    }
+    return result;
+}
+
 std::vector<TextSpan> parseMarkup(std::string_view markup, const TextStyle& base) {
     std::vector<TextSpan> spans;
     std::vector<std::pair<std::string, TextStyle>> open{{"", base}};
@@ -65,7 +65,7 @@ std::vector<TextSpan> parseMarkup(std::string_view markup, const TextStyle& base
 
     for (;;) {
         const std::size_t start = markup.find('<'), end = markup.find('>', start);
-        add(decoded(markup.substr(0, end == NONE ? NONE : start)));
+        add(decodeEntities(markup.substr(0, end == NONE ? NONE : start)));
         if (end == NONE) return spans;
         const std::string_view tag = markup.substr(start + 1, end - start - 1);
         markup.remove_prefix(end + 1);

@@ -25,6 +25,9 @@ struct TextSpan {
     TextStyle style;
 };
 
+/// Turns the named entities of XML, and `&nbsp;`, into the characters that they stand for.
+std::string decodeEntities(std::string_view text);
+
 /// Reads text with the tags a (href), b, u, font (color, size), br and p, and the entities of XML.
 /// Any other tag is dropped, and one that is left open lasts to the end.
 std::vector<TextSpan> parseMarkup(std::string_view markup, const TextStyle& base);

@@ -1,5 +1,6 @@
 #include "game/worlds/osmir/osmir.h"
 
+#include "game/mechanisms/pickups/special_action.h"
 #include "game/mechanisms/scenes/mult.h"
 
 namespace kibbo {
@@ -31,6 +32,11 @@ TagTable tags() {
         // The game machine
 
         // The samurai
+        row<SpecialAction>({"j13_bow", "j13_dagger", "j13_helmet", "j13_nunchaku", "j13_sword"},
+                           [](SpecialAction& item) {
+                               item.checkHitPoint = true;
+                               item.sndVis = "uniform_loop_j";
+                           }),
 
         // Minigames
 
