@@ -1,5 +1,9 @@
 #include "game/mechanisms/mechanism_tags.h"
 
+#include "game/app/game.h"
+#include "game/mechanisms/blocks/cell.h"
+#include "game/mechanisms/blocks/mountain_block.h"
+#include "game/mechanisms/blocks/stone.h"
 #include "game/mechanisms/climbing/cable.h"
 #include "game/mechanisms/climbing/check_points.h"
 #include "game/mechanisms/climbing/jump_point.h"
@@ -10,6 +14,13 @@
 #include "game/mechanisms/scenes/mult.h"
 #include "game/mechanisms/scenes/sound_element.h"
 #include "game/mechanisms/solids/physics_border.h"
+#include "game/mechanisms/climbing/swing_rope.h"
+#include "game/mechanisms/hazards/killing_water.h"
+#include "game/mechanisms/hazards/physics_water2.h"
+#include "game/mechanisms/jumping/physics_trampoline.h"
+#include "game/mechanisms/throwing/sling_shot.h"
+#include "game/mechanisms/throwing/sling_shot_stone.h"
+#include "game/mechanisms/water/physics_water.h"
 
 namespace kibbo {
 
@@ -43,22 +54,39 @@ TagTable mechanismTags() {
         row<Cable>({"aCable"}, HIDDEN),
         row<JumpPoint>({"jumpPoint"}),
         row<CheckPoints>({"checkPointsN6"}),
+        row<SwingRope>({"br16_swing_rope", "f9_swing_rope"}),
 
         // Jumping
-
-        // Teleports
+        row<PhysicsTrampoline>({"f12_jumping_foot"}),
+        row<PhysicsTrampoline>({"spring_n"}, [](PhysicsTrampoline& spring) { spring.kPower = 1.2; }),
+        row<PhysicsTrampoline>({"caterpillar", "br_umbrella", "f4_jumping_cake"}, PhysicsTrampoline::clickableInFirstPart),
+        row<PhysicsTrampoline>({"br12_antEater", "m_br12_antEater"}, [](PhysicsTrampoline& antEater) { antEater.kPower = Game::isWebLayout ? 1 : 0.9; }),
 
         // Water
+        row<PhysicsWater>({"water"}),
 
         // Hazards
+        row<PhysicsDontTouch>({"prickles1", "prickles2"}),
+        row<KillingWater>({"aKillingWater"}, HIDDEN),
+        row<PhysicsWater2>({"lake_beach3"}),
+        row<PhysicsWater2>({"aWater"}, HIDDEN),
 
         // Solids
         row<PhysicsCharNotThrough>({"aNotThrough"}),
         row<PhysicsBorder>({"border_for_all", "border_except_right", "border_except_left"}),
 
-        // Conveyors
+        // Stones and blocks
+        row<Stone>({"stone", "stone1_m2", "stone1_m3", "stone1_n1", "stone2_n2", "stone3_n2", "stone4_n2"}),
+        row<Stone>({"stone1_n2", "stone7_e"}, [](Stone& stone) { stone.isContactSwitches = true; }),
+        row<WoodBlock>({"box1", "box2", "box3", "box4", "cask"}, [](WoodBlock& box) { box.jumpingThrough = false; }),
+        row<WoodBlock>({"box5", "box6", "box7", "box_l4", "boxStarFish"}),
+        row<Cell>({"cell"}),
+        row<MountainBlock>({"stone_fall1", "stone_fall2", "stone_fall3", "m1_1", "m1_2", "m1_3"}),
 
         // Throwing
+        row<ItemThrow>({"fruit", "small_stone_self", "b6_stone1", "b6_stone2"}),
+        row<SlingShot>({"slingshot", "br12_banana_slingshot"}),
+        row<SlingShotStone>({"small_stone"}),
 
         // Generators
         row<Generator>({"generator"}),

@@ -1,8 +1,6 @@
 #include "game/mechanisms/blocks/stone.h"
 
 #include "game/mechanisms/blocks/impact_sound.h"
-#include "game/mechanisms/morphs/physics_morph.h"
-#include "game/mechanisms/platforms/physics_swing.h"
 #include "game/mechanisms/solids/physics_char_not_through.h"
 
 namespace kibbo {
@@ -22,8 +20,7 @@ double fasterAxis(Point velocity) {
 }
 
 bool isGround(const PhysicsMovie& element) {
-    return element.isFamily<PhysicsMovie>() || element.isFamily<PhysicsCharNotThrough>() ||
-           element.isFamily<PhysicsMorph>() || element.isFamily<PhysicsSwing>();
+    return element.isFamily<PhysicsMovie>() || element.isFamily<PhysicsCharNotThrough>();
 }
 
 }  // namespace

@@ -74,7 +74,7 @@ void PhysicsTrampoline::bounce(PhysicsMovie& jumper) {
     if (const double tilt = toRadians(rotation()); tilt != 0) launch = Point{-std::sin(tilt), std::cos(tilt)} * launch.y;
 
     physics::Body& body = *jumper.aBody;
-    body.wakeUp();
+    jumper.wakeUp();
     body.setLinearVelocity({});
     body.applyImpulse(launch * jumper.myMass(), body.worldCentre());
 }

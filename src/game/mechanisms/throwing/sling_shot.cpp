@@ -46,7 +46,7 @@ void SlingShot::setEventListeners(bool on) {
 
 void SlingShot::onMOverOutSet(MouseEvent& event) {
     ItemThrow::onMOverOutSet(event);
-    physWorld->mouseBusy = event.is(MOUSE_OVER);
+    physWorld->mouseBusy = event.type == MOUSE_OVER.name;
 }
 
 void SlingShot::setFilters(std::vector<Filter> list) {

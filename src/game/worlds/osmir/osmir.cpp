@@ -2,6 +2,8 @@
 
 #include "game/mechanisms/pickups/special_action.h"
 #include "game/mechanisms/scenes/mult.h"
+#include "game/mechanisms/conveyors/physics_conveyour.h"
+#include "game/mechanisms/jumping/physics_trampoline.h"
 
 namespace kibbo {
 namespace {
@@ -14,6 +16,7 @@ TagTable tags() {
         // The net
 
         // The donkey waggon
+        row<PhysicsTrampoline>({"j_umbrella"}, PhysicsTrampoline::clickableInFirstPart),
 
         // The fisherman
 
@@ -28,6 +31,7 @@ TagTable tags() {
         // The robot dog
 
         // The escalators
+        row<PhysicsConveyour>({"j4_escalator"}),
 
         // The game machine
 
@@ -37,6 +41,7 @@ TagTable tags() {
                                item.checkHitPoint = true;
                                item.sndVis = "uniform_loop_j";
                            }),
+        row<PhysicsTrampoline>({"j13_pillow"}, PhysicsTrampoline::clickableInFirstPart),
 
         // Minigames
 

@@ -1,6 +1,10 @@
 #include "game/worlds/workshop/workshop.h"
 
 #include "game/level/support_elements.h"
+#include "game/mechanisms/climbing/swing_rope.h"
+#include "game/mechanisms/conveyors/physics_conveyour.h"
+#include "game/mechanisms/teleports/teleport.h"
+#include "game/mechanisms/throwing/rubber_slingshot.h"
 #include "game/worlds/workshop/workshop_ground.h"
 
 namespace kibbo {
@@ -9,6 +13,10 @@ World workshopWorld() {
     return {{
                 row<WorkshopGround>({"turf", "ledge"}),
                 row<PhysicsMovieDecor>({"blossom_tree", "front_grass", "butterfly"}),
+        row<PhysicsConveyour>({"belt"}),
+        row<RubberSlingshot>({"rubber_slingshot"}),
+        row<SwingRope>({"swing_rope"}),
+        row<Teleport>({"burrow"}),
             },
             {}};
 }
