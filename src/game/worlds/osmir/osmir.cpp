@@ -4,6 +4,13 @@
 #include "game/mechanisms/scenes/mult.h"
 #include "game/mechanisms/conveyors/physics_conveyour.h"
 #include "game/mechanisms/jumping/physics_trampoline.h"
+#include "game/mechanisms/lifts/moving_tank.h"
+#include "game/mechanisms/lifts/physics_lift.h"
+#include "game/mechanisms/morphs/physics_morph.h"
+#include "game/mechanisms/platforms/boat_camvel5.h"
+#include "game/mechanisms/switches/fountain.h"
+#include "game/mechanisms/switches/physics_wheel.h"
+#include "game/mechanisms/switches/switch_settings.h"
 
 namespace kibbo {
 namespace {
@@ -17,21 +24,43 @@ TagTable tags() {
 
         // The donkey waggon
         row<PhysicsTrampoline>({"j_umbrella"}, PhysicsTrampoline::clickableInFirstPart),
+        row<PhysicsSwitcher>({"j6_apples"}, SwitchSettings::anyTouch),
 
         // The fisherman
+        row<PhysicsWheel>({"j1_wheel"}), row<MovingTank>({"j1_tank"}, [](MovingTank& tank) { tank.sndOut = "food_j"; }),
+        row<PhysicsMorph>({"j1_bridge"},
+                          [](PhysicsMorph& bridge) {
+                              bridge.isMorphOnContact = false;
+                              bridge.soundCrack = "bridge_j offset=0.05";
+                          }),
 
         // The sushi bar
 
         // The fountains
+        row<Fountain>({"j9_fountain_big", "j9_fountain_small"},
+                      [](Fountain& jet) {
+                          jet.max_dy = 180;
+                          jet.checkOpenAbility = false;
+                      }),
 
         // The bear
 
         // The port
+        row<PhysicsSwitcher>({"j8_switch"},
+                             [](PhysicsSwitcher& rope) {
+                                 rope.repeatOn = true;
+                                 rope.checkOpenAbility = false;
+                             }),
+        row<BoatCamvel5>({"j8_boat"}, [](BoatCamvel5& boat) { boat.playFirstWaterSound = true; }),
 
         // The robot dog
+        row<PhysicsWheel>({"j2_wheel"}), row<PhysicsLift>({"j2_lift"}),
 
         // The escalators
         row<PhysicsConveyour>({"j4_escalator"}),
+        row<PhysicsSwitcher>({"j4_lever"}, SwitchSettings::tallLever),
+        row<PhysicsSwitcher>({"j4_btn"}, SwitchSettings::staysArmed),
+        row<PhysicsLift>({"j4_lift", "j4_upper_lift"}, [](PhysicsLift& lift) { lift.m = 1.5; }),
 
         // The game machine
 
