@@ -23,7 +23,7 @@ printf 'wait 1\nfly away\n' >"$work/script.txt"
 echo '<world' >"$work/level.xml"
 unset DISPLAY WAYLAND_DISPLAY SDL_VIDEODRIVER
 
-refuses 'no display' "$kibbo"
+refuses 'no display' "$kibbo" --develop
 refuses --part "$kibbo" --part 6
 refuses --size "$kibbo" --size 640x
 refuses --layout "$kibbo" --layout tablet

@@ -36,13 +36,10 @@ TEST_F(AuditTest, FindsWhatLevelsAndTheirGeneratorsNameInVain) {
 }
 
 TEST_F(AuditTest, FindsWhatTheCodeNamesInVainAndCountsNamesThatItPutsTogether) {
-    readCode(R"cpp(// makeClip("comment") and "key_sound"
-                   if (c == '"') makeClip("mc_ghost");
-                   playSound("kibb_fall" + number, 1'000);
-                   playSound("bat_sound");
-                   playSoundHere("typo vol=2");
-                   sound = "torch_loop";
-                   row({"kibboMini"});)cpp");
+    readCode(R"text(// makeClip("comment") and "key_sound"
+        if (c == '"') makeClip("mc_ghost");
+        playSound("kibb_fall" + number, 1'000); playSound("bat_sound"); playSoundHere("typo vol=2");
+        sound = "torch_loop"; row({"kibboMini"});)text");
     const std::set<std::string> faults = audit.finish();
     EXPECT_THAT(faults, IsSupersetOf({"missing clip mc_ghost: a.cpp:2", "missing row of the sound table typo: a.cpp:3",
                                       "missing sound torch_loop: a.cpp:4", "unused sound key_sound",

@@ -102,9 +102,9 @@ void Audit::readSoundAttributes(const kibbo::ElementRecord& record, const std::s
 
 void Audit::readLiteral(const Literal& literal) {
     const std::string name = firstWordOf(literal.text);
-    if (name.empty() || planned_.contains(name)) return;
+    if (name.empty()) return;
     useWhatItBegins(literal);
-    if (literal.isPrefix && name == literal.text) return;
+    if (planned_.contains(name) || (literal.isPrefix && name == literal.text)) return;
 
     const bool isPlayed =
         literal.callee.starts_with("playSound") || literal.callee == "playMusic" || literal.callee == "playFonSound";

@@ -51,8 +51,8 @@ private:
 Verdict playScripts(const Setup& setup, Player& player) {
     const Options& options = setup.options;
     const std::optional<int> entry = setup.launch.build.entry;
-    if (!options.scriptFile.empty()) {
-        const Script script = parseScript(readText(options.scriptFile), options.scriptFile);
+    if (setup.script) {
+        const Script& script = *setup.script;
         return entry ? playEntry(player, script, options.seconds) : playFreely(player, script, options.seconds);
     }
     if (entry) return playEntry(player, setup.walkthroughOf(*entry), options.seconds);

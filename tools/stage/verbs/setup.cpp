@@ -56,6 +56,7 @@ Setup::Setup(const Options& given)
       launch{options.game.build(), options.game.size, options.seed},
       levels(native.assets, launch.build.partNo, launch.build.isWebLayout) {
     launch.build.entry = options.entry;
+    if (!options.scriptFile.empty()) script = parseScript(readText(options.scriptFile), options.scriptFile);
     if (!options.levelFile.empty()) readLevelFile();
     const std::optional<int> entry = launch.build.entry;
     if (entry && (*entry < 1 || *entry > levels.lastEntry(launch.build.isDevelop))) {

@@ -35,6 +35,8 @@ public:
     /// The next run takes its entry and seed from here.
     platform::Launch launch;
     kibbo::LevelsInfo levels;
+    /// The one that the command line names.
+    std::optional<Script> script;
 
 private:
     void readLevelFile();

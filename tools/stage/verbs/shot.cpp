@@ -8,11 +8,9 @@ int shot(const Options& options) {
     constexpr double USUAL_SECONDS = 2;
 
     Setup setup(options);
-    const bool scripted = !options.scriptFile.empty();
-    const Script script = scripted ? parseScript(readText(options.scriptFile), options.scriptFile) : Script{};
     Run run(setup);
-    const Verdict verdict =
-        playFreely(run.player(), script, scripted ? options.seconds : options.seconds.value_or(USUAL_SECONDS));
+    const Verdict verdict = setup.script ? playFreely(run.player(), *setup.script, options.seconds)
+                                         : playFreely(run.player(), {}, options.seconds.value_or(USUAL_SECONDS));
     // After a step that failed the picture is wanted most of all.
     run.savePng(options.out);
     std::cerr << verdict.trouble;
