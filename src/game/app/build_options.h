@@ -18,6 +18,8 @@ namespace kibbo {
 struct LoadProgress {
     std::uint64_t bytesLoaded = 1;
     std::uint64_t bytesTotal = 1;
+
+    bool isComplete() const { return bytesTotal > 0 && bytesLoaded >= bytesTotal; }
 };
 
 /// Everything that is decided before the game starts. The defaults are the standard build.

@@ -25,7 +25,9 @@ void FPSCounter::tick() {
     const double elapsed = now() - last;
     if (elapsed < UPDATE_MS) return;
     const long tenths = std::lround(ticks / elapsed * 10000);
+    const double right = tf->x() + tf->width();
     tf->setText(std::to_string(tenths / 10) + "." + std::to_string(tenths % 10) + " fps");
+    tf->setX(right - tf->width());  // it stands at the screen's edge, so it grows to the left
     ticks = 0;
     last = now();
 }

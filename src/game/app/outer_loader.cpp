@@ -20,11 +20,13 @@ void OuterLoader::setEventListeners(bool on) {
 void OuterLoader::showLoadingScreen() {
     listen(Preloader::COMPLETE, this, &OuterLoader::startMain);
 
-    // The loading screen fills the width, and loses as much above as below.
-    const ScreenLayout layout = ScreenLayout::of(stage()->stageWidth(), stage()->stageHeight(), false);
+    // The loading screen is drawn for the web layout, so it is shown whole, in the middle of the screen.
+    const Point screen{stage()->stageWidth(), stage()->stageHeight()};
+    const double scale = std::min(screen.x / DESIGN_WIDTH, screen.y / DESIGN_HEIGHT);
     const Ref<Preloader> loader = make<PreloaderOsmir>();
-    loader->setScale(layout.globalK);
-    loader->setY(-layout.up * layout.globalK);
+    loader->setScale(scale);
+    loader->setPosition((screen - Point{DESIGN_WIDTH, DESIGN_HEIGHT} * scale) / 2);
+    loader->setMask(loader->addChild(makeClip("GameMask")));
     loader->runInside(*this);
 }
 

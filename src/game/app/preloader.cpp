@@ -135,7 +135,7 @@ void Preloader::showLoadingScreen() {
 
 void Preloader::progress() {
     const LoadProgress bytes = options().loadProgress();
-    const bool hasAllBytes = bytes.bytesTotal > 0 && bytes.bytesLoaded >= bytes.bytesTotal;
+    const bool hasAllBytes = bytes.isComplete();
     const double percReal = hasAllBytes ? 100 : bytes.bytesLoaded * 100 / std::max<std::uint64_t>(bytes.bytesTotal, 1);
     const bool lingers = isSponsor() && !isDevelop() && !siteBranding();
 

@@ -39,7 +39,9 @@ void startGame(Runtime& runtime, BuildOptions options) {
     requirePartAndEntry(*runtime.services.assets, options);
     const std::optional<SiteBranding>& branding = options.settings.siteBranding;
     const bool noPreloader = branding && branding->noPreloader;
-    const bool showsLoadingScreen = !options.entry && !noPreloader;
+    // A phone has a loading screen only when there is something to wait for.
+    const bool wantsLoadingScreen = options.isWebLayout || !options.loadProgress().isComplete();
+    const bool showsLoadingScreen = wantsLoadingScreen && !options.entry && !noPreloader;
     Preloader::configure(std::move(options));
 
     const Dispatch dispatch;

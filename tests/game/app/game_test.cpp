@@ -231,7 +231,6 @@ TEST_F(App, TheSwitchesActAtOnceAndAreKept) {
 TEST_F(App, TheMenuIsSilentUntilThePhoneIntroHasPlayed) {
     usePhone();
     start();
-    while (!Game::iAm) wait(1);
     const SoundHandle loop = startLoop();
     game().stopSounds(true);
     game().setActiveApp(true, "test");

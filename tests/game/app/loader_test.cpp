@@ -32,6 +32,21 @@ TEST_F(Loader, TheStandardBuildFollowsTheBytesAndThenOpensTheMenuByItself) {
     EXPECT_TRUE(game().mask());
 }
 
+TEST_F(Loader, APhoneThatHasToWaitLoadsInsideTheOuterLoader) {
+    LoadProgress bytes{0, 1000};
+    options.loadProgress = [&] { return bytes; };
+    usePhone();
+    start();
+    wait(1000);
+    EXPECT_TRUE(find("screen1Loading4"));
+
+    bytes.bytesLoaded = 1000;
+    wait(100);
+    ASSERT_TRUE(shows<ScreenMenu>());
+    EXPECT_NEAR(game().localToGlobal({650, 500}).x, 960, 0.1);
+    EXPECT_NEAR(game().localToGlobal({650, 500}).y, 540, 0.1);
+}
+
 TEST_F(Loader, ThePrimarySponsorHoldsTheBarThenPlaysItsSplash) {
     options.settings.siteBranding.reset();
     start();

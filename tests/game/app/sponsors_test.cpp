@@ -112,7 +112,8 @@ TEST_F(Sponsors, EachPortalHearsWhatItAskedForAndNoMore) {
         {record("pelk", false), welcome + "pelk p4; " + levels + "achieve l4; achieve game_complete; " + home},
         {record("drovia"), "score 4 at 4; score 4 final; " + home},
         {record("hollin"), "kept 77=600; "},
-        {record("wuzzle"), "GamesAPI.LevelStart; GamesAPI.GameOver; GamesAPI.LevelComplete; GamesAPI.GameEnd; " + home},
+        {record("wuzzle"),
+         "GamesAPI.Resume; GamesAPI.LevelStart; GamesAPI.GameOver; GamesAPI.LevelComplete; GamesAPI.GameEnd; " + home},
         {record("fennick"), home + "no more games; "},
     };
     for (const auto& [branding, expected] : cases) {
