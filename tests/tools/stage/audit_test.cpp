@@ -27,10 +27,11 @@ TEST_F(AuditTest, FindsWhatLevelsAndTheirGeneratorsNameInVain) {
     audit.readElement({"kibboBig", {{"generates", "ghost|id='2'|sound='bat_sound delay=1'"}}}, "here");
     audit.readElement({"kibboBig", {{"generates", "kibboBig|id=2"}}}, "here");
     const std::set<std::string> faults = audit.finish();
-    EXPECT_THAT(faults, IsSupersetOf({"missing sound fon_cave_loop: here", "missing clip el_hedge: here",
-                                      "missing row of the sound table boing: here", "missing clip el_ghost: here",
-                                      "missing sound bat_sound: here", "malformed generator \"kibboBig|id=2\": here",
-                                      "unused sound key_sound", "unused clip el_kibboMini"}));
+    EXPECT_THAT(faults,
+                IsSupersetOf({"missing sound fon_cave_loop: here", "missing clip el_hedge: here",
+                              "missing row of the sound table boing: here", "missing clip el_ghost: here",
+                              "missing sound bat_sound: here", "unused sound key_sound", "unused clip el_kibboMini"}));
+    EXPECT_THAT(faults, Contains(StartsWith("malformed generator \"kibboBig|id=2\": here")));
     EXPECT_THAT(faults, Not(Contains("unused sound win_sound")));
     EXPECT_THAT(faults, Not(Contains("unused clip el_kibboBig")));
 }

@@ -4,6 +4,7 @@
 #include <regex>
 
 #include "game/frame/quest_data.h"
+#include "game/mechanisms/generators/generator_spec.h"
 
 namespace stage {
 namespace {
@@ -33,21 +34,6 @@ bool isSoundRequest(const std::string& value) {
 bool isVariantOf(const std::string& name, const std::string& stem) {
     static const std::regex TAIL("(_?[0-9]+)*(_m|_mobile)?");
     return name.starts_with(stem) && std::regex_match(name.substr(stem.size()), TAIL);
-}
-
-/// The record of a generator's "tag|name='value'|..."; none when it is malformed.
-std::optional<kibbo::ElementRecord> recordOfSpec(const std::string& spec) {
-    static const std::regex FORM(R"(\s*(\w+)\s*(\|.*)?)");
-    static const std::regex PIECE(R"re(\|\s*(\w+)\s*=\s*(?:'([^']*)'|"([^"]*)")\s*)re");
-    std::smatch match;
-    if (!std::regex_match(spec, match, FORM)) return std::nullopt;
-    kibbo::ElementRecord record{match[1]};
-    for (auto at = match[2].first; at != spec.end(); at = match[0].second) {
-        if (!std::regex_search(at, spec.end(), match, PIECE, std::regex_constants::match_continuous))
-            return std::nullopt;
-        record.set(match[1].str(), match[2].str() + match[3].str());
-    }
-    return record;
 }
 
 }  // namespace
@@ -90,8 +76,9 @@ void Audit::readElement(const kibbo::ElementRecord& element, const std::string& 
     readSoundAttributes(element, place);
     const std::string* spec = element.find("generates");
     if (!spec || kibbo::isNone(*spec)) return;
-    if (const auto generated = recordOfSpec(*spec)) return readElement(*generated, place);
-    report("malformed generator \"" + *spec + "\": " + place);
+    const kibbo::GeneratorSpec generated = kibbo::GeneratorSpec::parse(*spec);
+    if (generated.record) return readElement(*generated.record, place);
+    report("malformed generator \"" + *spec + "\": " + place + ": " + generated.fault);
 }
 
 void Audit::readSoundAttributes(const kibbo::ElementRecord& record, const std::string& place) {

@@ -29,6 +29,13 @@ bool isInPlay(const PhysicsMovie& element) {
     return element.stage() && !(element.aBody && element.aBody->isFrozen());
 }
 
+bool isBusy(kibbo::CharacterHero* hero) {
+    // A short drop, such as the one with which a level begins, is over before the state says anything of it.
+    constexpr double DROPPING = 0.3;  // metres a second
+    const bool drops = hero->isStanding() && !hero->myGrounds1() && hero->aBody && hero->velocity().y > DROPPING;
+    return drops || hero->isGoing() || hero->isFlying() || hero->isPushing() || hero->isClimbing();
+}
+
 template <class Screen>
 bool isShowing() {
     return dynamic_cast<Screen*>(Game::iAm->currentScreen.get());
@@ -81,6 +88,8 @@ std::string tagOf(engine::DisplayObject& object) {
 }
 
 engine::MovieClip* clipOf(engine::DisplayObject& object) {
+    const auto* character = dynamic_cast<kibbo::Character*>(&object);
+    if (character && character->getAnimMc()) return character->getAnimMc()->i_mc;
     const auto* element = dynamic_cast<PhysicsMovie*>(&object);
     return element ? element->myMC.get() : object.asClip();
 }
@@ -91,9 +100,15 @@ std::string stateOf(engine::DisplayObject& object) {
 }
 
 bool heroesAreBusy() {
-    return level() && std::any_of(level()->vividi.begin(), level()->vividi.end(), [](const kibbo::CharacterHero* hero) {
-               return hero->isGoing() || hero->isFlying() || hero->isPushing() || hero->isClimbing();
-           });
+    return level() && std::any_of(level()->vividi.begin(), level()->vividi.end(), isBusy);
+}
+
+bool levelIsFading() {
+    if (!level() || engine::runtime().stage().frameRate() < 1) return false;
+    return std::any_of(level()->children().begin(), level()->children().end(), [](engine::DisplayObject* child) {
+        const bool isPaper = child->asClip() && child->asClip()->className() == "mc_layer";
+        return isPaper && child->visible && engine::runtime().tweens.count(child) > 0;
+    });
 }
 
 void AttemptWatch::update() {

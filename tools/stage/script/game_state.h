@@ -41,6 +41,9 @@ std::string stateOf(engine::DisplayObject& object);
 /// Whether some hero walks, pushes, climbs or flies.
 bool heroesAreBusy();
 
+/// Whether the paper is fading over the level, which takes no presses meanwhile.
+bool levelIsFading();
+
 /// Follows the attempts at a level, so that the end of one is seen even when the next has already replaced it.
 class AttemptWatch : public engine::Owner {
 public:

@@ -18,6 +18,8 @@ using engine::Point;
 constexpr double CALM_MS = 300;
 /// Pixels, or degrees, that an object may tremble by and still be still.
 constexpr double TREMBLE = 1;
+/// A gap of so many pixels still counts as touching: bodies rest a hair apart.
+constexpr double REACH = 3;
 
 DisplayObject* first(const Path& path) {
     const Objects objects = path.parts.empty() ? Objects{} : find(path);
@@ -154,7 +156,7 @@ bool Judge::passes(const Test& test, DisplayObject* subject) {
     switch (test.kind) {
         case Test::Kind::Won: return outcome() == Outcome::Won;
         case Test::Kind::Lost: return outcome() == Outcome::Lost;
-        case Test::Kind::Idle: return engine::now() - busyMs_ >= CALM_MS;
+        case Test::Kind::Idle: return engine::now() - busyMs_ >= CALM_MS && !levelIsFading();
         case Test::Kind::Paused: return engine::runtime().stage().frameRate() < 1;
         case Test::Kind::Web: return !isPhone();
         case Test::Kind::Phone: return isPhone();
@@ -170,7 +172,8 @@ bool Judge::passes(const Test& test, DisplayObject* subject) {
         case Test::Kind::Touches: {
             const Objects others = find(*test.other.path);
             return subject && std::any_of(others.begin(), others.end(), [&](const DisplayObject* other) {
-                       return other != subject && subject->hitTestObject(other);
+                       return other != subject &&
+                              subject->getBounds(nullptr).inflated(REACH, REACH).intersects(other->getBounds(nullptr));
                    });
         }
         case Test::Kind::Compare: return compare(test, subject);

@@ -182,7 +182,7 @@ void Player::fail(const Step& step, const std::string& reason) const {
 Point Player::await(const Step& step, const Target& target) {
     const double deadlineMs = now() + PATIENCE_MS;
     for (;; passFrame()) {
-        if (const auto place = judge_.locate(target)) return *place;
+        if (const auto place = judge_.locate(target); place && !levelIsFading()) return *place;
         if (now() < deadlineMs) continue;
         fail(step,
              target.path && !find(*target.path).empty() ? "the target is out of sight" : "there is no such target");
