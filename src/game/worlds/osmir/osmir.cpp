@@ -11,6 +11,9 @@
 #include "game/mechanisms/switches/fountain.h"
 #include "game/mechanisms/switches/physics_wheel.h"
 #include "game/mechanisms/switches/switch_settings.h"
+#include "game/worlds/osmir/net/fountain_osmir5.h"
+#include "game/worlds/osmir/net/net_osmir5.h"
+#include "game/worlds/osmir/net/reporter_osmir5.h"
 
 namespace kibbo {
 namespace {
@@ -21,6 +24,9 @@ TagTable tags() {
         row<Mult>({"comix2J", "comix3J", "comix4J"}),
 
         // The net
+        row<NetOsmir5>({"j5_net"}),
+        row<ReporterOsmir5>({"j5_reporter"}),
+        row<FountainOsmir5>({"j5_fountain_stones"}),
 
         // The donkey waggon
         row<PhysicsTrampoline>({"j_umbrella"}, PhysicsTrampoline::clickableInFirstPart),
