@@ -1,0 +1,41 @@
+#include "game/hints/edu_finger.h"
+
+#include "game/characters/heroes/character_hero.h"
+#include "game/level/work_zone.h"
+
+namespace kibbo {
+namespace {
+
+constexpr double REST_AFTER_THROW_SECONDS = 2;
+
+}  // namespace
+
+void EduFinger::setEventListeners(bool on) {
+    Tip::setEventListeners(on);
+    if (on) myPlace = parent()->childIndex(this);
+    addRemTimer(followTimer, on && teachesThrow());
+}
+
+void EduFinger::show(bool on, bool hideOthers) {
+    Tip::show(on, hideOthers);
+    if (!on) return myMC->stop();
+    myMC->play();
+    if (DisplayObject* other = parent() ? parent()->childAt(myPlace) : nullptr) parent()->swapChildren(this, other);
+}
+
+void EduFinger::onCharSelected(TextEvent& event) {
+    if (teachesThrow() && event.as(CharacterHero::SPECIAL_ACTION)) {
+        myMC->gotoAndPlay("pull");
+    } else if (teachesThrow() && event.as(CharacterHero::SPECIAL_ACTION_END)) {
+        myMC->stop();
+        funcLater([this] { myMC->gotoAndPlay("begin"); }, REST_AFTER_THROW_SECONDS);
+    } else {
+        Tip::onCharSelected(event);
+    }
+}
+
+void EduFinger::followSlim() {
+    if (const CharacterHero* slim = getWZ()->hero(CharacterHero::KIBBO_SLIM)) myMC->setX(slim->x() - x());
+}
+
+}  // namespace kibbo
