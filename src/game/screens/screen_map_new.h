@@ -14,10 +14,6 @@ class BtnLevel;
 
 /// The level map of the web layout: pages of nine buttons beside the picture of one level.
 class ScreenMapNew : public ScreenMap {
-public:
-    /// From 0.
-    int shownPage() const { return showingStage; }
-
 protected:
     void setEventListeners(bool on) override;
     void onMyBtnClick(DisplayObject* clicked) override;
@@ -45,7 +41,7 @@ private:
     std::vector<BtnLevel*> buttons_;
     std::vector<int> buttonEntries_;  ///< the entry number of each button in use
     int curStage = 0;                 ///< the page of the current entry
-    int showingStage = 0;
+    int showingStage = 0;  ///< from 0
 };
 
 }  // namespace kibbo

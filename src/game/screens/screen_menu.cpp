@@ -63,7 +63,7 @@ void ScreenMenu::open() {
     if (like_btn) like_btn->visible = Preloader::showsLikeButton();
     if (record && record->skipMoreGames) moregames_btn->visible = false;
     startSounds();
-    if (tiny_sponsor_txt && (record || !Game::isWebLayout)) tiny_sponsor_txt->removeFromParent();
+    if (tiny_sponsor_txt && (record || !Game::isSponsor || !Game::isWebLayout)) tiny_sponsor_txt->removeFromParent();
     if (Game::partNo == 2) haunt(true);
     if (Game::partNo >= 3 && vividi_mc) makeHeroes();
     showSeriesButtons();

@@ -8,7 +8,7 @@
 namespace kibbo {
 namespace {
 
-constexpr Point SPONSOR_PLACE{48, 462};
+constexpr Point SPONSOR_PLACE{46, 468};
 constexpr Point SOCIAL_PLACE{35, 380};
 
 /// From this entry on, a returning player finds the cards of the other parts spread out.
