@@ -56,22 +56,22 @@ TEST(Menu, TheCardsOfTheSeriesFanOutUnderThePointerAndOpenTheSponsorsLinks) {
         expect playOther_mc visible and play3rezure2_btn visible
         move clip1
         wait 0.6
-        expect clip2.x = -145 and clip3.x = -290 and x_txt.text = Brinna
+        expect clip2.x = 420 and clip3.x = 275 and x_txt.text = Brinna
         move clip1 -72 -20      # across the gap
         wait 0.2
         click clip2
         wait 0.5
-        expect clip2.x = -145 and x_txt.text = Umbrel
+        expect clip2.x = 420 and x_txt.text = Umbrel
         click clip3
         move 300 20
         wait 1
-        expect clip2.x > 0 and x_txt hidden)");
+        expect clip2.x > 560 and x_txt hidden)");
     EXPECT_EQ(game.host().links, Links{"https://portal.example/umbrel"});
     EXPECT_TRUE(game.get("clip2").filters.empty());
 
     Game::iAm->doneLevels = 5;
     Game::iAm->goScreenMenu(false);
-    game.play("wait 0.8 \n expect playOther_mc visible and clip3.x = -290");
+    game.play("wait 0.8 \n expect playOther_mc visible and clip3.x = 275");
 }
 
 TEST(Credits, TheLinesAreLinksUnlessTheSponsorForbidsIt) {
@@ -91,7 +91,9 @@ TEST(Credits, TheLinesAreLinksUnlessTheSponsorForbidsIt) {
 TEST(ExitWindow, AsksFirstAndForgetsTheQuestionWithTheFocus) {
     TestGame game({.phone = true});
     reachMenu(game);
-    game.play("key back \n tap credits_btn +0 +19 \n expect screen = menu \n tap continue_btn \n expect m_window_exit gone \n key back");
+    game.play(
+        "key back \n tap credits_btn +0 +19 \n expect screen = menu \n tap continue_btn \n expect m_window_exit gone "
+        "\n key back");
     game.runtime().setActive(false);
     game.runtime().setActive(true);
     game.play("expect m_window_exit gone \n key back \n wait 1");
@@ -101,7 +103,9 @@ TEST(ExitWindow, AsksFirstAndForgetsTheQuestionWithTheFocus) {
 }
 
 TEST(RateWindow, StaysOpenAfterARatingAndGoesOnOnce) {
-    TestGame game({.phone = true, .configure = [](BuildOptions& options) { options.settings.GOOGLE_PLAY_PAGE = "https://store.example/"; }});
+    TestGame game({.phone = true, .configure = [](BuildOptions& options) {
+                       options.settings.GOOGLE_PLAY_PAGE = "https://store.example/";
+                   }});
     reachMenu(game);
     int wentOn = 0;
     Game::iAm->showWinRate([&] { ++wentOn; });

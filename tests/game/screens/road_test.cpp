@@ -18,7 +18,8 @@ double peakOver(TestGame& game, double seconds) {
 
 TEST(Road, ClicksLeadThroughEveryScreenAndTheSwitchesOutlastTheProgram) {
     MemoryStorage storage;
-    const Start start{.storage = &storage, .mixSound = true, .configure = [](BuildOptions& options) { emptyLevel(options, 2, 79); }};
+    const Start start{
+        .storage = &storage, .mixSound = true, .configure = [](BuildOptions& options) { emptyLevel(options, 2, 79); }};
     {
         TestGame game(start);
         game.play("expect screen = loading \n until screen = menu");
@@ -83,7 +84,7 @@ TEST(Road, EveryPartHasAMapAMenuAndCreditsInBothLayouts) {
     for (int part = 1; part <= 5; ++part) {
         for (bool phone : {false, true}) {
             SCOPED_TRACE(testing::Message() << "part " << part << (phone ? " on a phone" : ""));
-            TestGame game({.part = part, .phone = phone, .develop = true, .level = "<world backFrame='79'/>"});
+            TestGame game({.part = part, .phone = phone, .develop = true, .level = "<world backFrame='39'/>"});
             game.play(R"(
                 key escape
                 expect screen = map
@@ -104,18 +105,25 @@ void expectButtonsInReach(DisplayObject* root) {
         Stage& stage = *root->stage();
         const Rect bounds = root->getBounds(nullptr);
         const Rect screen{0, 0, stage.stageWidth(), stage.stageHeight()};
-        EXPECT_TRUE(screen.contains({bounds.left(), bounds.top()}) && screen.contains({bounds.right(), bounds.bottom()})) << root->name;
-        if (root->mouseEnabled) { EXPECT_EQ(stage.objectAt(bounds.centre()), root) << root->name; }
+        EXPECT_TRUE(screen.contains({bounds.left(), bounds.top()}) &&
+                    screen.contains({bounds.right(), bounds.bottom()}))
+            << root->name;
+        if (root->mouseEnabled) {
+            EXPECT_EQ(stage.objectAt(bounds.centre()), root) << root->name;
+        }
     } else if (Container* container = root->asContainer()) {
         for (DisplayObject* child : container->children()) expectButtonsInReach(child);
     }
 }
 
 TEST(Road, NoButtonIsOffTheScreenOrCoveredWhateverItsShape) {
-    const std::optional<platform::Size> screens[]{{}, {{960, 540}}, {{960, 600}}, {{960, 640}}, {{1024, 768}}, {{1170, 540}}};
+    const std::optional<platform::Size> screens[]{{},           {{960, 540}},  {{960, 600}},
+                                                  {{960, 640}}, {{1024, 768}}, {{1170, 540}}};
     for (const auto& screen : screens) {
         SCOPED_TRACE(screen ? std::to_string(screen->width) + "x" + std::to_string(screen->height) : "web");
-        TestGame game({.phone = screen.has_value(), .screen = screen, .configure = [](BuildOptions& options) { emptyLevel(options, 2, 79); }});
+        TestGame game({.phone = screen.has_value(), .screen = screen, .configure = [](BuildOptions& options) {
+                           emptyLevel(options, 2, 79);
+                       }});
         reachMenu(game);
         Game& app = *Game::iAm;
         expectButtonsInReach(app.currentScreen);
