@@ -16,15 +16,16 @@ eventually() {
   done
 }
 
-# spot_of TARGET [OPTION...]: where the game's button is, in design pixels.
+# spot_of TARGET STEPS [OPTION...]: where the game's button is after the steps, in design pixels.
 spot_of() {
-  printf 'until %s visible\nwait 2\nprint %s\n' "$1" "$1" >"$work/script.txt"
-  "$stage" shot --out "$work/shot.png" --script "$work/script.txt" "${@:2}" | sed -n 's/.*goes to //p' | head -1
+  printf '%b\nuntil %s visible\nwait 2\nprint %s\n' "$2" "$1" "$1" >"$work/script.txt"
+  "$stage" shot --out "$work/shot.png" --script "$work/script.txt" "${@:3}" | sed -n 's/.*goes to //p' | head -1
 }
 
-# click X Y: at design pixels, given the window's present $scale (percent) and its $left and $top bars.
+# click X Y [XDOTOOL COMMAND...]: at design pixels, given the window's present $scale (percent) and its $left and $top bars.
 click() {
-  xdotool mousemove --window "$window" $((left + $1 * scale / 100)) $((top + $2 * scale / 100)) sleep 0.1 click 1
+  xdotool mousemove --window "$window" $((left + $1 * scale / 100)) $((top + $2 * scale / 100)) \
+    sleep 0.1 click 1 "${@:3}"
 }
 
 find_window() { window=$(xdotool search --onlyvisible --name '^Kibbo$'); }
@@ -32,8 +33,10 @@ has_picture() { (($(od -An -v -w4 -tx4 "$work/Xvfb_screen0" | uniq | sort -u | w
 has_sounded() { [[ -n $(tr -d '\0\200' <"$work/sound.raw" | head -c 1 | od -An) ]]; }
 is_saved() { grep -qs "key=\"numberLevel\" value=\"$1\"" "$work/data/kibbo/3Rezure_4_game.xml"; }
 
-play=$(spot_of play_btn)
-skip=$(spot_of btn_skip --entry 1)
+phone=(--layout phone --size 650x500)
+play=$(spot_of play_btn '')
+skip=$(spot_of btn_skip '' --entry 1)
+leave=$(spot_of exit_btn 'wait 10\nkey back' "${phone[@]}")
 
 touch "$work/stderr"
 Xvfb -displayfd 3 -screen 0 1280x1024x24 -fbdir "$work" -nolisten tcp 3>"$work/display" 2>/dev/null &
@@ -57,11 +60,12 @@ kill -TERM $game
 wait $game
 [[ ! -s $work/stderr ]] || { cat "$work/stderr" && exit 1; }
 
-# Without an audio device the game plays all the same.
-SDL_AUDIODRIVER=none "$kibbo" --save-dir "$work/data/kibbo" --layout phone 2>"$work/stderr" &
+# Without an audio device the game plays all the same. On a phone's menu the back key offers to leave.
+SDL_AUDIODRIVER=none "$kibbo" --save-dir "$work/data/kibbo" "${phone[@]}" 2>"$work/stderr" &
 game=$!
 eventually "the second window" find_window
-eventually "its picture" has_picture
-kill -TERM $game
+scale=100 left=0 top=0
+back_and_leave() { ! kill -0 $game 2>/dev/null || { click 5 250 key Escape sleep 1 && click $leave sleep 1 && false; }; }
+eventually "the game to leave" back_and_leave
 wait $game
 is_saved 2
