@@ -174,6 +174,8 @@ public:
 
     void go(std::optional<Point> point, bool noGroup = false) override;
     void jump(double kx = 0, double vx = 0, double vy = -1, bool special = false, bool withSound = true) override;
+    /// Walks alone to an x if nothing is in the way: it neither pushes nor jumps to get there.
+    void stepAside(double toX);
     void jumpSide(double direction, bool ifNoPendingJump = false, bool special = false);
     void throwMe(double vx, double vy, double power) override;
     /// Joins the record of a ground, by default its own first one. A hero who stands on nothing joins none.
@@ -280,6 +282,7 @@ private:
     void setActPlateVisible(bool on);
 
     Point stageMouse() const;
+    Point pointedPlace() const;
     Point pointerOffset() const;
     static std::string_view isMouseJump(Point offset);
     std::string_view isMouseNearKibbo(Point offset) const;
@@ -367,6 +370,7 @@ private:
 
     std::optional<GroupJump> gotoJump;
     bool walksAlone = false;
+    bool stepsAside = false;
     Point climbPoint;
 
     Ref<KibboAnim> ani2_mc;
@@ -379,6 +383,8 @@ private:
     PhysicsMovie* lastDelGround = nullptr;
     int framesFalling = 0;
     int framesFlying = 0;
+    bool isBouncing = false;  // it lost its last ground on the way up
+    bool isOnSlope = false;
     double maxPushMass;
     PhysicsMovie* pushObj = nullptr;
     int framesPushing = 0;  // since the pushed body was last touched

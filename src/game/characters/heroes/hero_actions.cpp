@@ -144,7 +144,7 @@ void CharacterHero::showThrowArrow(PhysicsMovie* object, Point at, const ThrowAr
     throw_mc = make<ThrowArrow>(*physWorld);
     throw_mc->myParams = params;
     throw_mc->throwObject_mc = object;
-    addChildExt(physWorld->gravityLevel > 0 ? physWorld : physWorld->underObjsMc.get(), throw_mc, at.x, at.y);
+    addChildExt(physWorld->underObjsMc, throw_mc, at.x, at.y);
 }
 
 void CharacterHero::removeThrowArrow() {

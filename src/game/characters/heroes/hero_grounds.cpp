@@ -15,6 +15,7 @@ namespace {
 
 // Components of a contact's normal.
 constexpr double FLOOR_NORMAL = 0.7;  // slopes of up to 45 degrees
+constexpr double SLOPE_NORMAL = 0.05;
 constexpr double WALL_NORMAL = 0.95;
 
 // Metres a second.
@@ -67,12 +68,15 @@ void CharacterHero::onContactMe(PhysicsMovie* other, EventAddContact& contact, b
     if (!isAdd && myGrounds.contains(other->uniqueOrGroupId())) {
         addDelGround(other, false);
         if (myGroundsNil()) framesFalling = 1;
+        isBouncing = velocity().y < 0;
     }
     if (isAdd && fromBelow && isLanding(*other)) {
         framesFalling = 0;
         setOnGround(true);
         addDelGround(other, true);
     }
+    if (isAdd && other == myGrounds1())
+        isOnSlope = fromBelow && std::abs(normal.x) > SLOPE_NORMAL && other->aBody->isStatic();
     if (isAdd && normal.y >= FLOOR_NORMAL && other->velocity().y > PAINFUL_FALL) {
         showAnimation(_FLATTEN2);
         playOuch();
@@ -89,6 +93,7 @@ bool CharacterHero::isLanding(const PhysicsMovie& ground) const {
 }
 
 void CharacterHero::meetWall(PhysicsMovie& wall) {
+    if (stepsAside) return setState(_STAND);
     if (canPush(wall)) {
         setState(_PUSH);
         pushObj = &wall;
@@ -136,7 +141,7 @@ void CharacterHero::countFalling() {
 /// One who has slipped over an edge hops back. One who only bounces after a landing drops where it is.
 void CharacterHero::regainGround() {
     const Point moving = velocity();
-    if (moving.y < 0) {
+    if (isBouncing) {
         setCharVelocity({});
         aBody->setAngularVelocity(0);
     } else {
@@ -153,7 +158,8 @@ void CharacterHero::countPushing() {
 void CharacterHero::maybeNeedStrongSleep() {
     const PhysicsMovie* ground = myGrounds1();
     if (framesFalling != 0 || aBody->isSleeping() || !ground || ground->isFamily<PhysicsConveyour>()) return;
-    if (std::abs(velocity().y) < AT_REST || ground->isFamily<PhysicsLift>()) stopPhysicsGo();
+    const bool rollsDownhill = isOnSlope && velocity().y > 0;
+    if (std::abs(velocity().y) < AT_REST || rollsDownhill || ground->isFamily<PhysicsLift>()) stopPhysicsGo();
 }
 
 void CharacterHero::putToSleep() {

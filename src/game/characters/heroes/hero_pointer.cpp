@@ -3,7 +3,6 @@
 #include "engine/display/stage.h"
 #include "game/app/game.h"
 #include "game/characters/heroes/character_hero.h"
-#include "game/frame/design_space.h"
 #include "game/level/work_zone.h"
 #include "game/mechanisms/climbing/ladder.h"
 #include "game/mechanisms/jumping/physics_trampoline.h"
@@ -28,6 +27,11 @@ int canJumpAtLevel() {
 
 Point CharacterHero::stageMouse() const {
     return {workZone->stageMouseX(), workZone->stageMouseY()};
+}
+
+/// Where a walk to the pointer ends. It is measured in the field, which may be upside down, or zoomed on a phone.
+Point CharacterHero::pointedPlace() const {
+    return {parent()->mouse().x, y()};
 }
 
 /// From the hero to the pointer, as the hero sees it.
@@ -120,8 +124,7 @@ void CharacterHero::obeyClick() {
         jumpSide(offset.x);
         track("jump " + side);
     } else if (std::abs(offset.y) < WALK_DY) {
-        const double targetX = stageMouse().x;
-        go(Point{physWorld->gravityLevel < 0 ? DESIGN_WIDTH - targetX : targetX, y()});
+        go(pointedPlace());
         track("go " + side);
     }
 }

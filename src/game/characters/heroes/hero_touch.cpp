@@ -124,7 +124,7 @@ bool CharacterHero::obeySwipe(Point swipe) {
     if (jumps) {
         slant > STRAIGHT_JUMP_ANGLE ? jumpSide(angle) : jumpUp();
     } else {
-        go(Point{stageMouse().x, y()});
+        go(pointedPlace());
         showTouchPoint("go");
     }
     return true;

@@ -1,0 +1,139 @@
+#include "game/heroes/yard.h"
+
+namespace yard {
+namespace {
+
+constexpr double LEDGE_Y = 300;
+const std::string STAGE = FLOOR + R"(<ledge x="100" y="300" scaleX="4.5"/>)" + trio(260, LEDGE_Y);
+
+class HeroActions : public BothLayouts {
+protected:
+    /// A press on the hero shows its icon, 14 px above its head.
+    static std::string byIcon(const std::string& tag, int iconY) {
+        return "click " + tag + "\n wait 0.1 \n click " + tag + " +0 " + std::to_string(iconY);
+    }
+    static std::string pyramid() { return either(byIcon("kibboBig", -60), "swipe 500 350 by 0 -170"); }
+    static std::string hang() { return either(byIcon("vividIlim", -61), "swipe 500 150 by 0 170"); }
+    static std::string pickUpMini() { return either(byIcon("kibboMini", -35), "doubletap kibboMini"); }
+};
+INSTANTIATE_TEST_SUITE_P(, HeroActions, testing::Bool(), layoutName);
+
+TEST_P(HeroActions, ThePyramidReachesUpAndTheHangDown) {
+    Yard game({.phone = phone(), .level = STAGE});
+    const double scale = phone() ? 1.2 : 1;
+
+    game.play(pyramid() + "\n wait 1");
+    EXPECT_EQ(game.big().state(), "pyramid");
+    EXPECT_NEAR(LEDGE_Y - game.big().switcher_contact_mc->getBounds(game.big().parent()).top(), 154 * scale, 3);
+    EXPECT_TRUE(game.big().canOpenSwitchs());
+    EXPECT_FALSE(game.slim().visible || game.mini().visible);
+    game.play("click 500 280");  // it ends the action, and is no order to walk
+    game.expectAllStandAt(LEDGE_Y);
+    EXPECT_TRUE(game.slim().visible && game.mini().visible);
+    EXPECT_NEAR(game.big().x(), 260, 1);
+
+    game.play(hang() + "\n wait 1");
+    EXPECT_EQ(game.slim().state(), "hang");
+    EXPECT_NEAR(game.slim().switcher_contact_mc->getBounds(game.big().parent()).bottom() - LEDGE_Y, 123 * scale, 3);
+    EXPECT_FALSE(game.big().visible || game.mini().visible);
+    game.play("click vividIlim +0 -10");
+    game.expectAllStandAt(LEDGE_Y);
+}
+
+TEST_P(HeroActions, SlimThrowsMiniUpToALedge) {
+    Yard game({.phone = phone(), .level = STAGE + R"(<ledge x="200" y="70" scaleX="3"/>)"});
+    game.play(pickUpMini() + "\n wait 0.3");
+    ASSERT_EQ(game.slim().state(), "throw_mini");
+    EXPECT_TRUE(game.level().mouseBusy);
+    const engine::Point from = game.slim().throw_mc->position();
+
+    game.play("click " + std::to_string(from.x) + " 120");
+    EXPECT_EQ(game.mini()._frame, "fly_mini");
+    EXPECT_NEAR(from.y - game.track(game.mini(), 2).top(), 215, 1);
+    game.play("until idle");
+    EXPECT_NEAR(feet(game.mini()), 70, 1);
+    EXPECT_EQ(game.level().currentKibbo, &game.mini());
+    EXPECT_FALSE(game.level().mouseBusy);
+
+    game.play("click 450 60 \n until idle");
+    EXPECT_NEAR(game.mini().x(), 450, 5);
+    EXPECT_NEAR(game.slim().x(), 300, 1);
+}
+
+TEST_P(HeroActions, AnActionNeedsItsEntryItsRoomAndItsHeroes) {
+    const std::string pair = FLOOR + hero("kibboBig", 260) + hero("vividIlim", 300);
+    const struct {
+        const char* why;
+        int entry;
+        std::string level;
+        std::string order;
+    } cases[] = {
+        {"too early", 7, STAGE, hang()},
+        {"too low", 8, FLOOR + trio(260), hang()},
+        {"too high", 8, R"(<ledge x="100" y="165" scaleX="4.5"/>)" + trio(260, 165), pyramid()},
+        {"one is elsewhere", 8, pair + R"(<ledge x="50" y="200"/>)" + hero("kibboMini", 100, 200), pyramid()},
+        {"one is missing", 8, pair, pyramid()},
+    };
+    for (const auto& each : cases) {
+        Yard game({.phone = phone(), .entry = each.entry, .level = each.level});
+        game.play(each.order);
+        for (const CharacterHero* hero : game.heroes()) EXPECT_FALSE(hero->isSpecialState()) << each.why;
+    }
+}
+
+TEST(HeroAiming, AThrowThatIsCutShortFreesThePointer) {
+    Yard game({.level = STAGE});
+    game.mini().doAct("throw_mini");
+    game.get<kibbo::PhysicsMovie>("ledge").setPos(engine::Point{0, -100});
+    game.wait(1);
+    game.expectAllStandAt(FLOOR_Y);
+    EXPECT_FALSE(game.level().mouseBusy);
+    EXPECT_TRUE(game.mini().visible);
+}
+
+TEST(HeroAiming, TheArrowFollowsThePullWithinItsLimits) {
+    const struct {
+        bool phone;
+        kibbo::ThrowArrowParams params;
+        const char* pointer;  // the arrow is at 300, 250
+        double degrees;
+        double power;
+    } cases[] = {
+        {false, {}, "400 150", -45, 1},
+        {false, {}, "200 250", 30, 1},
+        {false, {}, "250 150", -60, 1},
+        {false, {.maxPower = 2}, "450 250", 0, 1.5},
+        {false, {.maxPower = 2}, "600 250", 0, 2},
+        {false, {.isOppositeSide = true}, "300 350", -90, 1},
+        {true, {}, "300 350", -90, 1},
+        {true, {.isVertical = false}, "200 250", 0, 1},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.pointer);
+        Yard game({.phone = each.phone,
+                   .level = FLOOR + hero("kibboBig", 100) + R"(<aBlockR x="300" y="250" scaleX=".1" scaleY=".1"/>)"});
+        game.big().beginThrowSmth(&game.get<kibbo::PhysicsMovie>("aBlockR"), each.params);
+        kibbo::ThrowArrow& arrow = *game.big().throw_mc;
+        arrow.limitAngleUp = -60;
+        arrow.limitAngleDown = 30;
+        game.play((each.phone ? "press " : "move ") + std::string(each.pointer));
+        EXPECT_NEAR(arrow.getVector().x, each.power * std::cos(engine::toRadians(each.degrees)), 0.02);
+        EXPECT_NEAR(arrow.getVector().y, each.power * std::sin(engine::toRadians(each.degrees)), 0.02);
+    }
+}
+
+TEST_P(HeroActions, AClickThrowsWhatTheHeroAims) {
+    Yard game({.phone = phone(),
+               .level = FLOOR + hero("kibboBig", 100) +
+                        R"(<aBlockR x="150" y="409" scaleX=".2" scaleY=".2" myDensity="1"/>)"});
+    auto& ball = game.get<kibbo::PhysicsMovie>("aBlockR");
+    ball.canBeThrown = 1;
+    game.big().beginThrowSmth(&ball, {});
+    game.play("wait 0.2 \n click 250 310 \n wait 0.9");
+    EXPECT_NEAR(ball.x(), 305, 15);
+    EXPECT_EQ(game.big().state(), "stand");
+    EXPECT_EQ(game.sounds().count("throw_sound"), 1);
+}
+
+}  // namespace
+}  // namespace yard

@@ -1,0 +1,115 @@
+#include "game/heroes/yard.h"
+#include "game/mechanisms/climbing/cable.h"
+#include "game/mechanisms/climbing/ladder.h"
+
+namespace yard {
+namespace {
+
+const std::string LOFT = R"(<ledge x="180" y="235" scaleX="3"/>)";
+
+class HeroClimbing : public BothLayouts {};
+INSTANTIATE_TEST_SUITE_P(, HeroClimbing, testing::Bool(), layoutName);
+
+TEST_P(HeroClimbing, AGroupClimbsUpAndDownInTurn) {
+    for (const std::string tag : {"ladder", "bamboo"}) {
+        SCOPED_TRACE(tag);
+        Yard game({.phone = phone(), .level = FLOOR + LOFT + "<" + tag + " x='330' y='220'/>" + trio()});
+        game.play("click " + tag + "\n until every hero.state = climb");
+        EXPECT_GT(game.slim().y() - game.mini().y(), 60);
+        EXPECT_GT(game.big().y() - game.slim().y(), 60);
+        EXPECT_NEAR(game.big().x(), tag == "ladder" ? 330 : 310, 0.1);
+        EXPECT_EQ(game.big()._frame, tag == "ladder" ? "climbHisBack" : "climb");
+        game.expectAllStandAt(235);
+
+        game.play("click 330 330");
+        game.expectAllStandAt(FLOOR_Y);
+    }
+}
+
+TEST_P(HeroClimbing, AnOrderToTheLeaderPullsNobodyOffTheLadder) {
+    Yard game({.phone = phone(), .level = FLOOR + LOFT + R"(<ladder x="330" y="220"/>)" + trio()});
+    game.play(
+        "move kibboMini +30 0 \n click ladder \n until kibboMini.y < 230 and kibboMini.state = stand \n click 440 215");
+    EXPECT_TRUE(game.mini().isGoing());
+    EXPECT_EQ(game.big().state(), "climb");
+    game.expectAllStandAt(235);
+}
+
+TEST_P(HeroClimbing, ACableCarriesTheGroupOverAGap) {
+    Yard game({.phone = phone(),
+               .level = R"(<turf x="-50" y="420" scaleX="2.9"/> <turf x="400" y="420" scaleX="3"/>
+                                             <m_aCable x="190" y="325" scaleX="1.4"/>)" +
+                        trio()});
+    game.play(either("click selected +50 -90", "swipe kibboMini +0 -70 by 45 -45") +
+              "\n until every hero.state = cable");
+    EXPECT_NEAR(game.big().y(), *game.get<kibbo::Cable>("m_aCable").getCurHeight(game.big().x()) + 20, 0.2);
+    game.expectAllStandAt(FLOOR_Y);
+    for (const CharacterHero* hero : game.heroes()) EXPECT_GT(hero->x(), 400);
+}
+
+TEST(Ladder, ASwipeAlongItClimbsIt) {
+    Yard game({.phone = true, .level = FLOOR + LOFT + R"(<ladder x="330" y="220"/>)" + hero("kibboBig", 250)});
+    game.play("swipe 330 450 by 0 -80");
+    game.expectAllStandAt(235);
+}
+
+TEST(Ladder, OutOfReachItTakesAJumpAndAutoUp) {
+    for (const bool autoUp : {false, true}) {
+        Yard game({.level = FLOOR + LOFT + hero("kibboBig", 330) + "<aBamboo x='340' y='220' scaleY='1.2' autoUp='" +
+                            std::to_string(autoUp) + "'/>"});
+        game.play("click 340 240");
+        game.expectAllStandAt(FLOOR_Y);
+        game.play("click hero -20 -90");
+        game.expectAllStandAt(autoUp ? 235 : FLOOR_Y);
+    }
+}
+
+TEST(Ladder, ASwitchSlidesItOnceToJustBeyondItsDistance) {
+    Yard game({.level = FLOOR + hero("kibboBig", 100) + R"(<ladder x="330" y="50" dy="110"/>)"});
+    auto& ladder = game.get<kibbo::Ladder>("ladder");
+    for (const auto& [on, y] : {std::pair{false, 50}, {true, 171}, {false, 171}, {true, 171}}) {
+        ladder.contactMySwitch(on, nullptr);
+        game.wait(1);
+        EXPECT_EQ(ladder.y(), y);
+    }
+    EXPECT_NEAR(ladder.centerY, 271, 0.01);
+    EXPECT_EQ(ladder.upY, 171);
+}
+
+TEST(Cable, ItsHeightFollowsItsPointsHoweverItIsTurned) {
+    for (const std::string gravity : {"1", "-1"}) {
+        Yard game({.level = "<world backFrame='39' gravity='" + gravity + "'>" + FLOOR + hero("kibboBig", 100) +
+                            R"(<aCable x="400" y="200" rotation="-135" scaleX="1.41421356"/></world>)"});
+        const auto& cable = game.get<kibbo::Cable>("aCable");
+        EXPECT_NEAR(cable.getCurHeight(325).value(), 125, 0.01);
+        EXPECT_NEAR(cable.centerX(), 350, 0.01);
+        EXPECT_FALSE(cable.getCurHeight(299));
+        EXPECT_FALSE(cable.getCurHeight(401));
+    }
+}
+
+TEST(JumpPoint, ItFiresForThoseWhoWalkItsWay) {
+    const struct {
+        const char* attributes;
+        double rise;
+        double endX;
+    } cases[] = {{"", 89, 300}, {"scaleX='-1'", 0, 400}, {"scaleX='-1' isUp='1'", 89, 192}, {"scaleY='-1'", 0, 400}};
+    for (const auto& each : cases) {
+        Yard game({.level = FLOOR + hero("kibboBig", 100) + "<jumpPoint x='200' y='400' " + each.attributes + "/>"});
+        game.play("click 400 400");
+        EXPECT_NEAR(game.track(game.big(), 4).height, each.rise, 1.5) << each.attributes;
+        EXPECT_NEAR(game.big().x(), each.endX, 5) << each.attributes;
+    }
+}
+
+TEST(JumpPoint, ItKeepsAnIdleRowAwayFromAnEdge) {
+    Yard game({.level = R"(<turf x="0" y="420" scaleX="3"/> <jumpPoint x="310" y="400" scaleX="2" scaleY="-1"/>)" +
+                        hero("kibboBig", 280) + hero("vividIlim", 282) + hero("kibboMini", 284)});
+    game.expectAllStandAt(FLOOR_Y);
+    EXPECT_NEAR(game.big().x(), 230, 5);
+    EXPECT_NEAR(game.slim().x(), 260, 5);
+    EXPECT_NEAR(game.mini().x(), 290, 5);
+}
+
+}  // namespace
+}  // namespace yard

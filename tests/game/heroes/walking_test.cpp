@@ -1,0 +1,199 @@
+#include "game/heroes/yard.h"
+
+namespace yard {
+namespace {
+
+class HeroWalking : public BothLayouts {
+protected:
+    static std::string jumpUp() { return either("click selected +0 -90", "swipe selected +0 -70 by 0 -60"); }
+    static std::string jumpRight() { return either("click selected +50 -90", "swipe selected +0 -70 by 45 -45"); }
+};
+INSTANTIATE_TEST_SUITE_P(, HeroWalking, testing::Bool(), layoutName);
+
+TEST_P(HeroWalking, AJumpRises89AndASideJumpCarries107) {
+    for (const std::string& tag : TAGS) {
+        SCOPED_TRACE(tag);
+        Yard game({.phone = phone(), .level = FLOOR + hero(tag, 100)});
+        const double restY = game.first().y();
+        game.play(jumpUp());
+        EXPECT_NEAR(restY - game.track(game.first(), 2).top(), 89, 1);
+        game.expectAllStandAt(FLOOR_Y);
+        EXPECT_NEAR(game.first().x(), 100, 0.5);
+
+        game.play(jumpRight() + "\n until hero.state = stand");
+        EXPECT_NEAR(game.first().x(), 207, 3);
+        game.wait(1);  // the light ones bounce, but on the spot
+        EXPECT_NEAR(game.first().x(), 207, 4);
+        EXPECT_EQ(game.sounds().count("kibb_jump" + std::to_string(game.first().mySoundNum)), 2);
+    }
+}
+
+TEST_P(HeroWalking, AGroupWalksTogetherAndSpreadsIntoARow) {
+    Yard game({.phone = phone(), .level = FLOOR + trio()});
+    game.play("click 500 400 \n wait 0.5");
+    const double from = game.big().x();
+    game.wait(1);
+    EXPECT_NEAR(game.big().x() - from, 103, 8);
+
+    game.expectAllStandAt(FLOOR_Y);
+    std::vector<double> row;
+    for (const CharacterHero* hero : game.heroes()) row.push_back(hero->x());
+    std::sort(row.begin(), row.end());
+    EXPECT_NEAR(row[1], 485, 30);
+    EXPECT_GE(row[1] - row[0], 20);
+    EXPECT_GE(row[2] - row[1], 20);
+}
+
+TEST_P(HeroWalking, AGroupFollowsItsLeadersJumps) {
+    Yard game({.phone = phone(), .level = FLOOR + trio() + R"(<ledge x="60" y="345" scaleX="1.7"/>
+                                                              <ledge x="230" y="290" scaleX="2"/>)"});
+    game.play(jumpUp());
+    game.expectAllStandAt(345);
+    game.play("click 200 330 \n until idle \n" + jumpRight());
+    game.expectAllStandAt(290);
+}
+
+TEST_P(HeroWalking, NobodyCreepsOrJittersOnASlope) {
+    for (const int degrees : {0, 10, 25, 40}) {
+        for (const std::string& tag : TAGS) {
+            SCOPED_TRACE(tag + " at " + std::to_string(degrees));
+            Yard game({.phone = phone(),
+                       .level = "<aBlock x='325' y='350' scaleX='8' scaleY='.3' rotation='" + std::to_string(-degrees) +
+                                "'/>" + hero(tag, 325, 315)});
+            for (const std::string& order : {jumpUp(), std::string("click selected -90 +30"), jumpRight()}) {
+                game.play(order + "\n until idle \n wait 0.5");
+                const engine::Rect wander = game.track(game.first(), 2);
+                EXPECT_EQ(wander.width + wander.height, 0) << order;
+                EXPECT_EQ(game.first().state(), "stand");
+            }
+        }
+    }
+}
+
+TEST_P(HeroWalking, SeamsAreNotFelt) {
+    std::string blocks;
+    for (int x = 25; x < 650; x += 50) blocks += "<aBlock x='" + std::to_string(x) + "' y='470' scaleX='.5'/>";
+    for (const std::string& tag : TAGS) {
+        SCOPED_TRACE(tag);
+        Yard game({.phone = phone(), .level = blocks + hero(tag, 99)});
+        // It takes off from a seam, and stops on every part of a block in turn.
+        game.play(jumpRight() + "\n until idle");
+        EXPECT_NEAR(game.first().x(), 206, 4);
+        for (int target = 290; target <= 310; ++target) {
+            game.play("click " + std::to_string(target % 2 ? target : target + 150) + " 400");
+            const engine::Rect path = game.track(game.first(), 2.5);
+            ASSERT_LT(path.height, 0.7) << target;
+            ASSERT_NEAR(game.first().x(), target % 2 ? target : target + 150, 5);
+        }
+        EXPECT_EQ(game.sounds().count("kibb_fall" + std::to_string(game.first().mySoundNum)), 1);
+    }
+}
+
+TEST_P(HeroWalking, HeroesHopOntoABlockButStopAtOneThatForbidsIt) {
+    Yard game({.phone = phone(), .level = FLOOR + trio() + R"(<aBlock x="450" y="410" scaleX="3"/>
+                                                              <aBlock x="560" y="330" scaleX=".4" tryJump="0"/>)"});
+    game.play("click 400 400");
+    game.expectAllStandAt(360);
+    game.play("click 600 345");
+    game.expectAllStandAt(360);
+    for (const CharacterHero* hero : game.heroes()) EXPECT_LT(hero->x(), 540);
+}
+
+TEST(HeroWalls, AGroupComesToRestAtAWallThatItCannotClear) {
+    Yard game({.level = FLOOR + trio() + R"(<turf x="300" y="200" scaleY="2.2"/>)"});
+    game.play("click 450 400 \n wait 8");
+    for (const CharacterHero* hero : game.heroes()) EXPECT_EQ(game.track(*hero, 2).height, 0) << hero->classS;
+}
+
+TEST(HeroWalls, InTheFirstPartNobodyJumpsUnasked) {
+    Yard game({.part = 1,
+               .level = FLOOR + hero("kibboBig", 100) + R"(<jumpPoint x="200" y="400"/> <aBlock x="350" y="440"/>)"});
+    game.play("click 450 400");
+    EXPECT_LT(game.track(game.big(), 4).height, 3);
+    EXPECT_NEAR(game.big().x(), 280, 4);
+}
+
+TEST(HeroFalling, AFallFromTheTopEndsOnAThinLedge) {
+    Yard game({.level = R"(<ledge x="0" y="40" scaleX="2.2"/> <aBlock x="400" y="482" scaleX="5" scaleY=".04"/>)" +
+                        trio(100, 40)});
+    game.play("click 420 60 \n until kibboBig.state = fly");
+    EXPECT_EQ(game.big()._frame, "fall");
+    game.expectAllStandAt(480);
+}
+
+TEST(HeroFalling, AHeroWhoStopsJustOverAnEdgeHopsBack) {
+    Yard game({.level = FLOOR + R"(<aBlock x="200" y="300" scaleX="2" scaleY=".2"/>)" + hero("vividIlim", 200, 290)});
+    game.play("click 308 280 \n until hero.state = fly");
+    game.expectAllStandAt(290);
+}
+
+TEST(HeroFalling, AJumpUnderALowCeilingEndsAtOnce) {
+    Yard game({.level = FLOOR + hero("kibboBig", 100) + R"(<turf x="0" y="335.4" scaleX="2" scaleY=".2"/>)"});
+    game.play("press hero +50 -100 \n expect hero.state = fly \n until hero.state = stand within 0.4");
+}
+
+TEST(HeroPushing, TheLeaderPushesUntilPressedAndOnlyBigHelps) {
+    Yard game({.level = FLOOR + trio() + R"(<aBlock x="260" y="394" scaleX=".5" scaleY=".5" myDensity="1"/>)"});
+    game.play("move kibboMini \n click 500 400 \n until kibboBig.state = push");
+    EXPECT_TRUE(game.mini().isPushing());
+    EXPECT_FALSE(game.slim().isPushing());
+    game.play("until aBlock.x > 320 within 4");
+    EXPECT_GT(game.sounds().count("wood_rustling_loop"), 0);
+    game.play("click kibboMini \n expect kibboMini.state = stand");
+}
+
+TEST(HeroPushing, EachHeroHasItsLimit) {
+    // The crate weighs 195.
+    for (const auto& [tag, state] : {std::pair{"kibboBig", "push"}, {"vividIlim", "push"}, {"kibboMini", "fly"}}) {
+        Yard game({.level = FLOOR + hero(tag, 100) +
+                            R"(<aBlock x="200" y="394" scaleX=".5" scaleY=".5" myDensity="4000"/>)"});
+        game.play("click 400 400 \n until hero.state != go");
+        EXPECT_EQ(game.first().state(), state) << tag;
+    }
+}
+
+TEST(HeroPointer, TheHintTellsWhatAClickDoes) {
+    const struct {
+        const char* offset;
+        const char* hint;
+        const char* state;
+    } cases[] = {
+        {"+25 -60", "up", "fly"}, {"+40 -60", "right", "fly"}, {"-79 -109", "left", "fly"},
+        {"+81 -60", "go", "go"},  {"+50 -34", "go", "go"},     {"+50 -111", "", "go"},
+        {"-50 +140", "", "go"},   {"+50 +160", "", "stand"},   {"+0 -20", "onKibbo", "stand"},
+    };
+    for (const auto& each : cases) {
+        Yard game({.level = R"(<ledge x="200" y="250" scaleX="3"/>)" + hero("kibboBig", 325, 250)});
+        game.play(std::string("move hero ") + each.offset + "\n wait 0.1");
+        EXPECT_EQ(game.big().mouseHint(), each.hint) << each.offset;
+        game.play("press");
+        EXPECT_EQ(game.big().state(), each.state) << each.offset;
+    }
+}
+
+TEST(HeroPointer, OnAnUpsideDownFieldTheHeroWalksToWhereThePointerIs) {
+    Yard game({.level = R"(<world backFrame="39" gravity="-1" showEffect="0">)" + FLOOR + hero("kibboBig", 325) +
+                        "</world>"});
+    game.runtime().stage().pointerDown({100, 100});
+    game.wait(3);
+    EXPECT_NEAR(game.big().x(), 550, 5);
+}
+
+TEST(HeroGroups, HeroesOnOtherGroundsStayUnlessTheyAreNear) {
+    Yard game(
+        {.level =
+             R"(<turf x="0" y="420" scaleX="2"/> <turf x="200" y="420" scaleX="2"/> <ledge x="0" y="200" scaleX="3"/>)" +
+             hero("kibboBig", 150) + hero("vividIlim", 240) + hero("kibboMini", 150, 200)});
+    game.play("click kibboBig \n click 50 400 \n until idle");
+    EXPECT_LT(game.slim().x(), 130);
+    EXPECT_NEAR(game.mini().x(), 150, 1);
+
+    game.big().setOneSelected(true);
+    const double slimX = game.slim().x();
+    game.play("click 350 400 \n until idle");
+    EXPECT_NEAR(game.big().x(), 350, 5);
+    EXPECT_EQ(game.slim().x(), slimX);
+}
+
+}  // namespace
+}  // namespace yard
