@@ -44,6 +44,10 @@ eventually "the display" test -s "$work/display"
 export DISPLAY=:$(<"$work/display")
 unset WAYLAND_DISPLAY SDL_VIDEODRIVER
 
+# SDL leaves its connection to D-Bus open on purpose.
+echo leak:libdbus >"$work/leaks"
+export LSAN_OPTIONS=suppressions=$work/leaks:print_suppressions=0
+
 XDG_DATA_HOME=$work/data SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=$work/sound.raw "$kibbo" --size 900x500 2>"$work/stderr" &
 game=$!
 eventually "the window" find_window
