@@ -26,10 +26,14 @@ void BtnLevel::setEventListeners(bool on) {
         setState(State::up);
     }
     if (!Game::isWebLayout) return;
-    addRemEvList(this, MOUSE_OVER, [this] { setState(State::over); }, on);
-    addRemEvList(this, MOUSE_OUT, [this] { setState(State::up); }, on);
-    addRemEvList(this, MOUSE_DOWN, [this] { setState(State::down); }, on);
-    addRemEvList(this, MOUSE_UP, [this] { setState(State::over); }, on);
+    addRemEvList(
+        this, MOUSE_OVER, [this] { setState(State::over); }, on);
+    addRemEvList(
+        this, MOUSE_OUT, [this] { setState(State::up); }, on);
+    addRemEvList(
+        this, MOUSE_DOWN, [this] { setState(State::down); }, on);
+    addRemEvList(
+        this, MOUSE_UP, [this] { setState(State::over); }, on);
 }
 
 void BtnLevel::showNum(bool locked) {
@@ -49,6 +53,7 @@ void BtnLevel::showCurrent(bool current, bool locked, std::optional<std::uint32_
 }
 
 void BtnLevel::setState(State state) {
+    if (!isOpen()) state = State::up;
     for (MovieClip* clip : states) clip->visible = clip == states[int(state)];
 }
 
