@@ -11,7 +11,7 @@ double Track::at(int frame, double otherwise) const {
     if (next == keys.begin()) return next->value;
     const Key& previous = *(next - 1);
     if (next == keys.end()) return previous.value;
-    const double t = (frame - previous.frame) / (next->frame - previous.frame);
+    const double t = (double(frame) - previous.frame) / (next->frame - previous.frame);
     return previous.value + (next->value - previous.value) * ease(next->easing, t);
 }
 

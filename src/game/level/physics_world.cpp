@@ -17,7 +17,9 @@ constexpr int STEPS_PER_FRAME = 2;
 constexpr int WEB_ITERATIONS = 10;
 constexpr int PHONE_ITERATIONS = 3;
 
-bool hasTag(const PhysicsMovie* element, std::string_view tag) { return tag.empty() || element->classS == tag; }
+bool hasTag(const PhysicsMovie* element, std::string_view tag) {
+    return tag.empty() || element->classS == tag;
+}
 
 template <class Test>
 PhysicsMovie* firstOf(const std::vector<PhysicsMovie*>& elements, Test test) {
@@ -40,6 +42,11 @@ PhysicsWorld::~PhysicsWorld() {
 
 void PhysicsWorld::setEventListeners(bool on) {
     Base::setEventListeners(on);
+    // Ahead of every element's tick, so that nothing moves itself or ends the level while it is being edited.
+    const auto holdWhileEditing = [this](Event& tick) {
+        if (isEditLevel) tick.stopImmediatePropagation();
+    };
+    addRemFrameTick(holdWhileEditing, on);
     if (on) {
         iAm = this;
         buildField();
@@ -47,7 +54,10 @@ void PhysicsWorld::setEventListeners(bool on) {
         if (Game::isDevelop) editor = addChild(make<LevelEditor>(*this, editPanelElements));
     }
     addRemFrameTick(&PhysicsWorld::showWorld, on);
-    addRemEvList(levelFon_, MOUSE_DOWN, &PhysicsWorld::onMouseDownLevel, on);
+    const auto onBackgroundPress = [this] {
+        if (!isEditLevel) onMouseDownLevel();
+    };
+    addRemEvList(levelFon_, MOUSE_DOWN, onBackgroundPress, on);
     addRemEvList(field_mc, MOUSE_UP, &PhysicsWorld::onMouseUpLevel, on);
     addRemEvList(stage(), KEY_DOWN, &PhysicsWorld::onKeyDown, on);
 }
@@ -122,13 +132,18 @@ void PhysicsWorld::join(PhysicsMovie* element) {
     physObjs.push_back(element);
 }
 
-void PhysicsWorld::deletePhysObj(PhysicsMovie* element) { MyFunc::removeArrElement(physObjs, element); }
+void PhysicsWorld::deletePhysObj(PhysicsMovie* element) {
+    MyFunc::removeArrElement(physObjs, element);
+}
 
-PhysicsMovie* PhysicsWorld::getById(std::optional<int> id) const { return id ? getPairById2(id) : nullptr; }
+PhysicsMovie* PhysicsWorld::getById(std::optional<int> id) const {
+    return id ? getPairById2(id) : nullptr;
+}
 
 PhysicsMovie* PhysicsWorld::getPairById(const PhysicsMovie* element, std::string_view tag) const {
     const std::optional<int> id = element ? element->id : std::nullopt;
-    return firstOf(physObjs, [&](auto* other) { return other != element && (!id || other->id == id) && hasTag(other, tag); });
+    return firstOf(physObjs,
+                   [&](auto* other) { return other != element && (!id || other->id == id) && hasTag(other, tag); });
 }
 
 PhysicsMovie* PhysicsWorld::getPairById2(std::optional<int> id, std::string_view tag) const {

@@ -1,0 +1,117 @@
+#include <gmock/gmock.h>
+
+#include "engine/display/stage.h"
+#include "game/frame/base_animation.h"
+#include "game/frame/base_screen.h"
+#include "game/frame/my_func.h"
+#include "support/clip_defs.h"
+
+namespace {
+
+using namespace kibbo;
+using namespace support;
+using testing::ElementsAre;
+
+using Log = std::vector<std::string>;
+
+class Probe : public Base {
+public:
+    Probe(std::string word, Log& log) : log_(log) { name = std::move(word); }
+
+protected:
+    void setEventListeners(bool on) override { log_.push_back(name + (on ? " on" : " off")); }
+    void onMyBtnClick(DisplayObject* clicked) override { log_.push_back(name + " clicked " + clicked->name); }
+
+private:
+    Log& log_;
+};
+
+class Frame : public testing::Test {
+protected:
+    void frames(int count) {
+        while (count-- > 0) run.advanceFrame();
+    }
+
+    Log log;
+    Runtime run{{}, 650, 500, 1};
+    Stage& stage = run.stage();
+};
+
+TEST_F(Frame, ABaseIsArmedOnceAndRetiredForGood) {
+    const auto outer = make<Probe>("outer", log);
+    outer->addChild(make<Probe>("inner", log))->addChild(make<MovieClip>(timeline(1, {square(100)})))->name = "art";
+    for (int visit = 0; visit < 2; ++visit) {
+        stage.addChild(outer);
+        stage.pointerDown({5, 5});
+        stage.pointerUp({5, 5});
+        outer->removeMe();
+    }
+    EXPECT_THAT(
+        log, ElementsAre("outer on", "inner on", "inner clicked art", "outer clicked art", "outer off", "inner off"));
+}
+
+TEST_F(Frame, ADelayedCallOutlivesItsObjectsStayButNotItsScreen) {
+    BaseScreen* screen = stage.addChild(make<BaseScreen>());
+    Base* leaving = screen->addChild(make<Base>());
+    leaving->name = "left";
+    leaving->funcLater([&] { log.push_back(leaving->name); }, 1);
+    leaving->funcLater([&] { log.emplace_back("after the screen"); }, 2);
+    leaving->removeMe();
+    run.advance(1500);
+    screen->removeMe();
+    run.advance(1500);
+    EXPECT_THAT(log, ElementsAre("left"));
+}
+
+TEST_F(Frame, AOneShotLabelEndsAsItsInnerClipSays) {
+    const struct {
+        const char* label;
+        bool backToStatic;
+        int framesToEnd;  // -1: no end is reported
+        const char* shownAfterwards;
+    } cases[] = {{"long", true, 4, "stand"},
+                 {"long", false, 4, "long"},
+                 {"still", true, 0, "stand"},
+                 {"bare", true, -1, "stand"}};
+    const auto def = timeline(
+        4, {nested("in_mc", timeline(3), 1, 1), nested("in_mc", timeline(5), 2, 2), nested("", timeline(1), 3, 3)},
+        {{"stand", 1}, {"long", 2}, {"still", 3}, {"bare", 4}});
+
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.label);
+        const auto player = make<BaseAnimation1f>(stage.addChild(make<MovieClip>(def)));
+        player->staticFrame = "stand";
+        player->isEndAnimsStatic = test.backToStatic;
+        std::vector<int> ends;
+        const auto start = run.frameCount();
+        player->endHandler = [&] { ends.push_back(int(run.frameCount() - start)); };
+        player->showAnimation(test.label, false);
+        frames(20);
+        EXPECT_EQ(ends, test.framesToEnd < 0 ? std::vector<int>{} : std::vector{test.framesToEnd});
+        EXPECT_EQ(player->anim(), test.shownAfterwards);
+        EXPECT_EQ(player->i_mc->currentLabel(), test.shownAfterwards);
+    }
+}
+
+TEST_F(Frame, AStretchOfFramesHoldsItsEndOrReturnsToTheStaticLabel) {
+    MovieClip* clip = stage.addChild(make<MovieClip>(timeline(9, {}, {{"rest", 1}, {"wave", 3}, {"other", 8}})));
+    const auto player = make<BaseAnimation>(clip);
+    player->staticFrame = "rest";
+    player->showAnimation("wave", true);
+    frames(20);
+    EXPECT_EQ(clip->currentFrame(), 7);
+    player->showAnimation("wave");
+    frames(20);
+    EXPECT_EQ(clip->currentFrame(), 2);
+}
+
+TEST(MyFunc, NumbersAndTheirTextsAgree) {
+    for (const char* text : {"0", "1", "-0.15", "1234567.125", "0.001"})
+        EXPECT_EQ(MyFunc::numberText(*MyFunc::toNumber(text)), text);
+    for (const char* text : {"NaN", "inf", "0x10", "1e999", "1.2.3", "-", "12 px"})
+        EXPECT_EQ(MyFunc::toNumber(text), std::nullopt) << text;
+    EXPECT_EQ(MyFunc::toNumber(""), 0);
+    EXPECT_EQ(MyFunc::roundTo(-10.25, 10), -10.2);
+}
+
+}  // namespace
