@@ -66,6 +66,11 @@ void CharacterOther::onEF() {
     Game::setPanForSound(goLoop_, x());
 }
 
+void CharacterOther::onTimerDeleteShapes() {
+    Game::_stopSound(std::exchange(goLoop_, nullptr));  // one that walks off the field never leaves the state "go"
+    Character::onTimerDeleteShapes();
+}
+
 void CharacterOther::playIfAny(const std::string& request) const {
     if (!isNone(request)) playMySound(request);
 }

@@ -67,6 +67,7 @@ protected:
     bool cantChangeState() const override { return _state == _KILLED; }
     bool statePreReaction() override;
     void statePostReaction() override;
+    void onTimerDeleteShapes() override;
 
     /// A one-shot label has ended.
     virtual void onEndAnim();
