@@ -1,6 +1,7 @@
 #include "game/mechanisms/platforms/boat_camvel5.h"
 
 #include "game/app/game.h"
+#include "game/mechanisms/hazards/physics_water2.h"
 
 namespace kibbo {
 namespace {
@@ -23,7 +24,7 @@ void BoatCamvel5::createMyObject() {
 }
 
 void BoatCamvel5::onContactMe(PhysicsMovie* other, EventAddContact& contact, bool isAdd) {
-    if (playFirstWaterSound && other->collideMyBits == GameSettings::BITS_WATER2) {
+    if (playFirstWaterSound && other->isFamily<PhysicsWater2>()) {
         playFirstWaterSound = false;
         playSoundHere("boat_water_j");
     }

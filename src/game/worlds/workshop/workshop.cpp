@@ -8,9 +8,23 @@
 #include "game/mechanisms/throwing/rubber_slingshot.h"
 #include "game/worlds/workshop/bubbled_heroes.h"
 #include "game/worlds/workshop/nibbler.h"
+#include "game/level/work_zone.h"
+#include "game/mechanisms/platforms/boat_camvel5.h"
+#include "game/mechanisms/switches/physics_switcher.h"
 #include "game/worlds/workshop/workshop_ground.h"
 
 namespace kibbo {
+namespace {
+
+constexpr int MEADOW = 39;  // the backFrame of every workshop level
+
+/// The workshop has no boatman, so a lever sends off the ferry with its id.
+void sendFerry(WorkZone& level, PhysicsMovie& element, Event& event) {
+    if (!event.as(PhysicsSwitcher::EVENT_SWITCH)) return;
+    if (auto* ferry = level.getPairById<BoatCamvel5>(&element, "br5_boat")) ferry->goNow(false);
+}
+
+}  // namespace
 
 World workshopWorld() {
     return {{
@@ -23,8 +37,13 @@ World workshopWorld() {
                 row<RubberSlingshot>({"rubber_slingshot"}),
                 row<SwingRope>({"swing_rope"}),
                 row<Teleport>({"burrow"}),
+                row<PhysicsMovieDecor>({"blossom_tree", "front_grass", "butterfly", "wheel_post", "trestle", "ropeway"}),
+        row<PhysicsConveyour>({"belt"}),
+        row<RubberSlingshot>({"rubber_slingshot"}),
+        row<SwingRope>({"swing_rope"}),
+        row<Teleport>({"burrow"}),
             },
-            {}};
+            {{MEADOW, sendFerry}}};
 }
 
 }  // namespace kibbo
