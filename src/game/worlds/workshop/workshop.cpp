@@ -37,7 +37,7 @@ World workshopWorld() {
                 row<RubberSlingshot>({"rubber_slingshot"}),
                 row<SwingRope>({"swing_rope"}),
                 row<Teleport>({"burrow"}),
-                row<PhysicsMovieDecor>({"blossom_tree", "front_grass", "butterfly", "wheel_post", "trestle", "ropeway"}),
+                row<PhysicsMovieDecor>({"blossom_tree", "front_grass", "butterfly", "wheel_post", "pylon", "ropeway"}),
         row<PhysicsConveyour>({"belt"}),
         row<RubberSlingshot>({"rubber_slingshot"}),
         row<SwingRope>({"swing_rope"}),
