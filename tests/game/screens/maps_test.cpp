@@ -1,4 +1,5 @@
 #include "engine/display/text_field.h"
+#include "game/app/levels_info.h"
 #include "game/screens/btn_level.h"
 #include "game/screens/level_strip.h"
 #include "game/screens/screen_map_big.h"
@@ -59,8 +60,24 @@ TEST(WebMap, WithoutASponsorNothingIsLockedAndTheLastComicKeepsItsPage) {
 
 TEST(WebMap, TheFirstPartsMapEndsWithItsOwnEntries) {
     TestGame game({.part = 1, .develop = true, .entry = 126, .level = "<world backFrame='39'/>"});
-    game.play("key escape \n expect caps_mc.frame = 3 \n click right_btn \n expect caps_mc.frame = 3 and levels_mc visible");
+    game.play(
+        "key escape \n expect caps_mc.frame = 3 \n click right_btn \n expect caps_mc.frame = 3 and levels_mc visible");
     EXPECT_EQ(game.sounds().count("scrolling"), 1);
+}
+
+TEST(Maps, EveryEntryThatIsBuiltHasItsPicture) {
+    TestGame game;
+    reachMenu(game);
+    const Ref<MovieClip> pictures = makeClip("osmir_pictures");
+    int comicFrame = 40;
+    for (int entry = 1; entry <= Game::iAm->totalLevels; ++entry) {
+        const pugi::xml_node level = Game::iAm->getLevelXml(entry);
+        const int frame = isComic(level) ? comicFrame++ : level.attribute("backFrame").as_int();
+        pictures->gotoAndStop(frame);
+        EXPECT_TRUE(hasClip("m_map_" + std::to_string(frame))) << "entry " << entry;
+        EXPECT_TRUE(!level.first_child() || pictures->numChildren() > 0)
+            << "entry " << entry << " adds no frame " << frame << " to osmir_pictures";
+    }
 }
 
 LevelStrip& strip() {
@@ -77,7 +94,9 @@ void watch(TestGame& game, int frames = 14) {
     for (int frame = 0; frame < frames; ++frame) {
         for (DisplayObject* card : strip().children()) {
             const double left = strip().x() + card->x();
-            if (left > -100 && left < 600) { ASSERT_TRUE(card->visible) << "card " << card->name; }
+            if (left > -100 && left < 600) {
+                ASSERT_TRUE(card->visible) << "card " << card->name;
+            }
         }
         game.frames(1);
     }

@@ -2,6 +2,7 @@
 
 #include "engine/display/simple_button.h"
 #include "game/frame/base_screen.h"
+#include "game/level/work_zone.h"
 #include "screens_fixture.h"
 
 namespace kibbo {
@@ -95,6 +96,18 @@ TEST(Road, EveryPartHasAMapAMenuAndCreditsInBothLayouts) {
                 click close_btn
                 expect screen = menu)");
         }
+    }
+}
+
+TEST(ItemPopUp, ShowsAnItemThatHasAPictureAndGoesByItself) {
+    for (bool phone : {false, true}) {
+        TestGame game({.phone = phone, .level = "<world backFrame='79'/>"});
+        const Ref<MovieClip> pictures = makeClip("item_pictures");
+        const std::string item = pictures->labels().back().name;
+        WorkZone::iAm->showTookItem(item, nullptr);
+        game.play("wait 1 \n expect in2_mc visible and in2_mc.label = " + item + "\n until in2_mc gone within 1.1");
+        WorkZone::iAm->showTookItem("unheard_of", nullptr);
+        game.play("wait 1 \n expect in2_mc hidden");
     }
 }
 
