@@ -4,14 +4,15 @@
 set -euo pipefail
 kibbo=$1 stage=$2
 work=$(mktemp -d)
-trap 'kill $(jobs -p) 2>/dev/null; wait; rm -rf "$work"' EXIT
+touch "$work/stderr"
+trap 'cat "$work/stderr"; kill $(jobs -p) 2>/dev/null; wait; rm -rf "$work"' EXIT
 
 # eventually WHAT COMMAND...: tries again and again, since the machine may be slow.
 eventually() {
   local what=$1 deadline=$((SECONDS + 90))
   shift
   until "$@"; do
-    ((SECONDS < deadline)) || { echo "gave up waiting for $what" && cat "$work/stderr" && exit 1; }
+    ((SECONDS < deadline)) || { echo "gave up waiting for $what" && exit 1; }
     sleep 0.3
   done
 }
@@ -38,7 +39,6 @@ play=$(spot_of play_btn '')
 skip=$(spot_of btn_skip '' --entry 1)
 leave=$(spot_of exit_btn 'wait 10\nkey back' "${phone[@]}")
 
-touch "$work/stderr"
 Xvfb -displayfd 3 -screen 0 1280x1024x24 -fbdir "$work" -nolisten tcp 3>"$work/display" 2>/dev/null &
 eventually "the display" test -s "$work/display"
 export DISPLAY=:$(<"$work/display")
@@ -62,7 +62,7 @@ eventually "the second entry" play_and_skip
 
 kill -TERM $game
 wait $game
-[[ ! -s $work/stderr ]] || { cat "$work/stderr" && exit 1; }
+[[ ! -s $work/stderr ]]
 
 # Without an audio device the game plays all the same. On a phone's menu the back key offers to leave.
 SDL_AUDIODRIVER=none "$kibbo" --save-dir "$work/data/kibbo" "${phone[@]}" 2>"$work/stderr" &
@@ -70,6 +70,6 @@ game=$!
 eventually "the second window" find_window
 scale=100 left=0 top=0
 back_and_leave() { ! kill -0 $game 2>/dev/null || { click 5 250 key Escape sleep 1 && click $leave sleep 1 && false; }; }
-eventually "the game to leave" back_and_leave
+eventually "the game to leave" back_and_leave 2>/dev/null
 wait $game
 is_saved 2

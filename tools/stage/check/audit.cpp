@@ -95,7 +95,10 @@ void Audit::readLiteral(const Literal& literal) {
 
     const bool isPlayed =
         literal.callee.starts_with("playSound") || literal.callee == "playMusic" || literal.callee == "playFonSound";
-    if (isPlayed || QuestData::soundFor(name)) needSound(name, literal.place);
+    // The tracks of a playlist are literals themselves, and are heard of in their turn.
+    if (QuestData::soundFor(name) || (isPlayed && !QuestData::MusicQueues().contains(name))) {
+        needRow(name, literal.place);
+    }
     if (literal.callee == "makeClip") needClip(name, literal.place);
     if (literal.callee == "addPhysMovie") needClip(ELEMENT + name, literal.place);
 }
