@@ -84,6 +84,12 @@ void Pairs::refresh(const std::vector<ShapeState*>& shapes, const ContactFilter&
         }
     }
     markSeams(table_);
+
+    // One who fell asleep just past a seam has lost its old contact, and must wake to hear of the new one.
+    for (auto& [key, pair] : table_) {
+        if (pair.known.empty() || pair.touching()) continue;
+        for (ShapeState* shape : pair.shapes) disturb(*shape->body);
+    }
 }
 
 void Pairs::dropParted() {

@@ -81,8 +81,10 @@ TEST_P(HeroWalking, SeamsAreNotFelt) {
         EXPECT_NEAR(game.first().x(), 206, 4);
         for (int target = 290; target <= 310; ++target) {
             game.play("click " + std::to_string(target % 2 ? target : target + 150) + " 400");
-            const engine::Rect path = game.track(game.first(), 2.5);
-            ASSERT_LT(path.height, 0.7) << target;
+            for (int frame = 0; frame < 60; ++frame) {
+                game.frames(1);
+                ASSERT_EQ(game.first().FramesFalling(), 0) << target;
+            }
             ASSERT_NEAR(game.first().x(), target % 2 ? target : target + 150, 5);
         }
         EXPECT_EQ(game.sounds().count("kibb_fall" + std::to_string(game.first().mySoundNum)), 1);
@@ -125,6 +127,15 @@ TEST(HeroFalling, AHeroWhoStopsJustOverAnEdgeHopsBack) {
     Yard game({.level = FLOOR + R"(<aBlock x="200" y="300" scaleX="2" scaleY=".2"/>)" + hero("vividIlim", 200, 290)});
     game.play("click 308 280 \n until hero.state = fly");
     game.expectAllStandAt(290);
+}
+
+TEST(HeroFalling, NobodyIsWalkedOffACliffToMakeRoom) {
+    for (const int x : {285, 292, 299}) {
+        Yard game({.level = R"(<turf x="0" y="420" scaleX="3"/>)" + hero("kibboBig", x - 2) + hero("vividIlim", x - 1) +
+                            hero("kibboMini", x)});
+        game.wait(5);
+        for (const CharacterHero* each : game.heroes()) EXPECT_NEAR(feet(*each), FLOOR_Y, 4) << x;
+    }
 }
 
 TEST(HeroFalling, AJumpUnderALowCeilingEndsAtOnce) {
@@ -174,6 +185,7 @@ TEST(HeroPointer, TheHintTellsWhatAClickDoes) {
 TEST(HeroPointer, OnAnUpsideDownFieldTheHeroWalksToWhereThePointerIs) {
     Yard game({.level = R"(<world backFrame="39" gravity="-1" showEffect="0">)" + FLOOR + hero("kibboBig", 325) +
                         "</world>"});
+    game.play("click hero");
     game.runtime().stage().pointerDown({100, 100});
     game.wait(3);
     EXPECT_NEAR(game.big().x(), 550, 5);

@@ -133,7 +133,7 @@ bool CharacterHero::meetsPlatform(PhysicsMovie& platform) {
 
 void CharacterHero::countFalling() {
     if (!_isOnGround || isPushing() || framesFalling == 0) return;
-    const bool meantToStop = isStanding() || (isGoing() && goPoint && isComeTo(*goPoint, 1));
+    const bool meantToStop = isStanding() || (isGoing() && goPoint && (stepsAside || isComeTo(*goPoint, 1)));
     if (framesFalling == EDGE_HOP_FRAME && meantToStop && isPlainBlock(lastDelGround) && !waitLadder) regainGround();
     if (++framesFalling > FALL_GRACE_FRAMES) setOnGround(false);
 }

@@ -1,0 +1,77 @@
+#include "game/characters/character_other.h"
+#include "game/heroes/yard.h"
+#include "game/mechanisms/climbing/check_points.h"
+
+namespace yard {
+namespace {
+
+using engine::Point;
+
+/// Adds an element of any class to the level, in the clip of the given tag.
+template <class T>
+T& place(Yard& game, std::string_view tag, Point at) {
+    const auto element = engine::make<T>(tag);
+    element->initMe();
+    game.level().objectsMc->addChild(element);
+    element->setPosition(at);
+    element->id = 1;
+    game.level().finalInitObj(element);
+    return *element;
+}
+
+/// Notes its hooks. "sad" goes on to "glad" from inside the change, "afraid" is not shown and "sleep" is final.
+class Actor : public kibbo::Character {
+public:
+    using Character::Character;
+
+    std::string notes;
+
+protected:
+    bool cantChangeState() const override { return _state == "sleep"; }
+    bool statePreReaction() override {
+        notes += "pre:" + _state + " ";
+        if (_state == "sad") setState("glad");
+        return _state != "afraid";
+    }
+    void statePostReaction() override { notes += "post:" + _frame + " "; }
+};
+
+TEST(Character, ChangesOfStateNestAndMayBeCutShortOrRefused) {
+    Yard game({.level = FLOOR + hero("kibboBig", 100)});
+    auto& actor = place<Actor>(game, "vividIlim", {400, 400});
+    for (const char* state : {"sad", "glad", "afraid", "sleep", "go"}) actor.setState(state);
+    EXPECT_EQ(actor.notes, "pre:sad pre:glad post:glad post:glad pre:afraid pre:sleep post:sleep ");
+    EXPECT_EQ(actor.prevState, "afraid");
+    EXPECT_FALSE(actor.showAnimation("no such label"));
+}
+
+TEST(Character, ACatcherLosesTheLevelAndAGrumblerDoesNot) {
+    for (const bool kills : {true, false}) {
+        Yard game({.level = FLOOR + hero("kibboBig", 100)});
+        auto& other = place<kibbo::CharacterOther>(game, "vividIlim", {400, 400});
+        other.heKills = kills;
+        game.big().die(&other);
+        EXPECT_EQ(other.state() == "catch", kills);
+        EXPECT_EQ(game.big().isFlying(), !kills);
+        EXPECT_EQ(game.holds("lost"), kills);
+    }
+}
+
+TEST(CheckPoints, TheyTurnAndStopTheirRunner) {
+    Yard game({.level = FLOOR + hero("kibboBig", 50)});
+    auto& runner = place<kibbo::CharacterOther>(game, "vividIlim", {300, 406});
+    auto& course = place<kibbo::CheckPoints>(game, "jumpPoint", {0, 0});
+    const auto addPoint = [&course](double x, double degrees) {
+        kibbo::Base::addChildExt(course.myMC, engine::make<engine::Container>(), x, 400)->setRotation(degrees);
+    };
+    addPoint(300, 0);
+    addPoint(500, 180);
+    game.wait(0.5);
+    addPoint(330, 90);
+    EXPECT_NEAR(game.track(runner, 6).right(), 500, 25);
+    EXPECT_NEAR(runner.x(), 330, 20);
+    EXPECT_EQ(runner.state(), "stand");
+}
+
+}  // namespace
+}  // namespace yard
