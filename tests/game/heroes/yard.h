@@ -45,7 +45,7 @@ public:
     CharacterHero& mini() const { return *level().hero(TAGS[2]); }
 
     /// The box in which the hero's origin stays during the next seconds.
-    engine::Rect track(const CharacterHero& hero, double seconds) {
+    engine::Rect track(const engine::DisplayObject& hero, double seconds) {
         engine::Rect box{hero.x(), hero.y(), 0, 0};
         for (int frame = 0; frame < seconds * 24; ++frame) {
             frames(1);
