@@ -30,6 +30,7 @@ NetOsmir5::NetOsmir5(std::string_view tag) : PhysicsMorph(tag) {
     setClassGeneral<PhysicsMorph>();
     isMorphOnContact = false;
     soundCrack = "break_j";
+    collideMaskBits = GameSettings::BITS_CHAR_MASK;  // the heroes are made inside it, a step before its body goes
     setMouseEnbl(true);
     setButtonMode(true);
 }
@@ -70,7 +71,8 @@ void NetOsmir5::tear() {
     setMouseEnbl(false);
     const Ref<MovieClip> bag = myMC->clip("in_mc")->clip("net1");
     std::vector<Point> places;
-    for (const std::string_view tag : CAUGHT) places.push_back(parent()->globalToLocal(bag->child(tag)->localToGlobal()));
+    for (const std::string_view tag : CAUGHT)
+        places.push_back(parent()->globalToLocal(bag->child(tag)->localToGlobal()));
 
     removePin();
     doMorph();
