@@ -1,6 +1,8 @@
 #include "game/mechanisms/blocks/stone.h"
 
 #include "game/mechanisms/blocks/impact_sound.h"
+#include "game/mechanisms/morphs/physics_morph.h"
+#include "game/mechanisms/platforms/pinned_bodies.h"
 #include "game/mechanisms/solids/physics_char_not_through.h"
 
 namespace kibbo {
@@ -20,7 +22,8 @@ double fasterAxis(Point velocity) {
 }
 
 bool isGround(const PhysicsMovie& element) {
-    return element.isFamily<PhysicsMovie>() || element.isFamily<PhysicsCharNotThrough>();
+    return element.isFamily<PhysicsMovie>() || element.isFamily<PhysicsCharNotThrough>() ||
+           element.isFamily<PhysicsMorph>() || element.isFamily<PhysicsSwing>();
 }
 
 }  // namespace
