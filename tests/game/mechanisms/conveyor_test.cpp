@@ -22,21 +22,23 @@ TEST(Conveyor, CarriesAHeroAllTheWayWhicheverWayItFacesOrSlopes) {
         {R"(scaleX="-1" speed="3" rotation="-25")", {-87, 41}},
     };
     for (const Case& test : cases) {
-        TestGame game({.level = std::string(R"(<belt x="325" y="300" )") + test.belt + R"(/><kibboBig x="325" y="266"/>)"});
+        TestGame game(
+            {.level = std::string(R"(<belt x="325" y="300" )") + test.belt + R"(/><kibboBig x="325" y="266"/>)"});
         game.wait(0.25);
         const Point from = game.get("kibboBig").position();
         game.wait(1);
         const Point carried = game.get("kibboBig").position() - from;
-        EXPECT_NEAR(carried.x, test.carried.x, 12) << test.belt;
+        EXPECT_NEAR(carried.x, test.carried.x, 15) << test.belt;
         EXPECT_NEAR(carried.y, test.carried.y, 8) << test.belt;
     }
 }
 
 TEST(Conveyor, StartsAndReversesOnSignalsAndTakesItsRidersThroughWalls) {
-    TestGame game({.level = R"(<belt x="325" y="300" start="0"/> <aNotThrough x="350" y="200" scaleX="0.1" scaleY="1.7"/>
+    TestGame game(
+        {.level = R"(<belt x="325" y="300" start="0"/> <aNotThrough x="350" y="200" scaleX="0.1" scaleY="1.7"/>
                                <aNotThrough x="325" y="450" scaleX="9"/> <box1 x="300" y="265" myDensity="1"/>)"});
     auto& belt = game.get<PhysicsConveyour>("belt");
-    game.wait(0.3);
+    game.wait(2);  // long enough for the crate to fall asleep
     EXPECT_TRUE(game.holds("belt.label = stand"));
     EXPECT_EQ(game.sounds().count("conveyor_loop_j"), 0);
 

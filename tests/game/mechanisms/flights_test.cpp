@@ -26,6 +26,7 @@ TEST(Trampoline, ThrowsLightAndHeavyEquallyHighUnlessItIsOff) {
     for (const Case& test : cases) {
         TestGame game({.level = FLOOR + R"(<caterpillar x="300" y="397" isOn=")" + test.isOn + R"("/><)" + test.tag +
                                 R"( x="300" y="250" )" + test.attributes + "/>"});
+        if (auto* hero = dynamic_cast<CharacterHero*>(&game.get(test.tag))) hero->setState(Character::_FLY);
         double lowest = 0;
         double rise = 0;
         for (int frame = 0; frame < 60; ++frame) {

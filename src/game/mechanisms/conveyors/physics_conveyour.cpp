@@ -42,6 +42,8 @@ void PhysicsConveyour::contactMySwitch(bool, PhysicsSwitcher*) {
 
 void PhysicsConveyour::setMove(int direction) {
     move_ = direction;
+    // What has fallen asleep on a standing belt would never feel its speed.
+    for (const auto& [uniqueId, rider] : itemsOnMe) rider->wakeUp();
     const double forward = move_ * speed;
     myMC->gotoAndStop(forward < 0 ? "up" : forward > 0 ? "down" : "stand");
     if (snd == 0) return;
@@ -51,8 +53,8 @@ void PhysicsConveyour::setMove(int direction) {
 bool PhysicsConveyour::ShouldCollide(PhysicsMovie* other, physics::Shape*, PhysicsMovie*) {
     // An upper box goes wherever its wheel goes.
     Character* character = Character::getChar(other);
-    const Point at = character ? character->position() + Point{0, FOOT_SHARE_OF_RADIUS * character->radius}
-                               : other->position();
+    const Point at =
+        character ? character->position() + Point{0, FOOT_SHARE_OF_RADIUS * character->radius} : other->position();
     if (at.y >= y() + (at.x - x()) * std::sin(toRadians(rotation()))) return false;
 
     const auto* hero = dynamic_cast<CharacterHero*>(character);
