@@ -99,6 +99,7 @@ void CharacterHero::jump(double kx, double vx, double vy, bool special, bool wit
 
 void CharacterHero::leadGroupJump(double kx, double vx, double vy) {
     for (CharacterHero* member : followers()) {
+        if (member->isFlying()) continue;  // it is ahead, and has made this jump already
         const double dx = vx == 0 ? (member->x() > x() ? 1 : -1) * (BESIDE + MyFunc::random(JUMP_SCATTER))
                                   : -std::copysign(member->classS == KIBBO_BIG ? BIG_RUN_UP : RUN_UP, vx);
         const Point spot{x() + dx, y()};
