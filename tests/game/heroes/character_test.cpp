@@ -53,7 +53,7 @@ TEST(Character, ACatcherLosesTheLevelAndAGrumblerDoesNot) {
         game.big().die(&other);
         EXPECT_EQ(other.state() == "catch", kills);
         EXPECT_EQ(game.big().isFlying(), !kills);
-        EXPECT_EQ(game.holds("lost"), kills);
+        EXPECT_EQ(game.level().levelComplete == kibbo::WorkZone::Outcome::loose, kills);
     }
 }
 
@@ -66,7 +66,7 @@ TEST(CheckPoints, TheyTurnAndStopTheirRunner) {
     };
     addPoint(300, 0);
     addPoint(500, 180);
-    game.wait(0.5);
+    game.wait(1);
     addPoint(330, 90);
     EXPECT_NEAR(game.track(runner, 6).right(), 500, 25);
     EXPECT_NEAR(runner.x(), 330, 20);

@@ -76,6 +76,11 @@ TEST(Ladder, ASwitchSlidesItOnceToJustBeyondItsDistance) {
     EXPECT_EQ(ladder.upY, 171);
 }
 
+TEST(Cable, AFollowerWhoIsNotYetUnderALowOneStillComesAlong) {
+    Yard game({.level = FLOOR + trio() + R"(<aCable x="135" y="360" scaleX="3.5"/>)"});
+    game.play("click kibboMini +50 -90 \n until idle \n expect every hero.x > 400");
+}
+
 TEST(Cable, ItsHeightFollowsItsPointsHoweverItIsTurned) {
     for (const std::string gravity : {"1", "-1"}) {
         Yard game({.level = "<world backFrame='39' gravity='" + gravity + "'>" + FLOOR + hero("kibboBig", 100) +

@@ -72,6 +72,8 @@ bool CharacterHero::grabOrWait(ClimbingBase& ladder) {
     const int way = getLadderVY(&ladder);
     auto* upright = dynamic_cast<Ladder*>(&ladder);
     if (upright && isFlying() && way > 0) return false;
+    // A follower who is not yet under the rope keeps to its jump.
+    if (!upright && !static_cast<Cable&>(ladder).getCurHeight(x())) return false;
     if (!isFreeLadder(&ladder)) {
         waitLadder = &ladder;
         if (way < 0) {
