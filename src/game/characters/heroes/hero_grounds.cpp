@@ -55,6 +55,10 @@ void CharacterHero::addDelGround(PhysicsMovie* ground, bool add) {
         lastDelGround = ground;
         myGrounds.erase(ground->uniqueOrGroupId());
     }
+    // A rider is stopped in every frame, so a rising lift strikes it again and again: a bouncy one would rattle.
+    if (ground->isFamily<PhysicsLift>()) {
+        for (physics::Shape* shape : myShapes) shape->setRestitution(add ? 0 : *myRestitution);
+    }
     addRemEvList(
         ground, REMOVED_PHYSICS, [this, ground] { addDelGround(ground, false); }, add);
 }
