@@ -4,6 +4,7 @@
 #include "game/app/game.h"
 #include "game/characters/heroes/character_hero.h"
 #include "game/level/work_zone.h"
+#include "game/mechanisms/switches/physics_wheel.h"
 #include "game/screens/screen_credits.h"
 #include "game/screens/screen_map.h"
 #include "game/screens/screen_menu.h"
@@ -24,9 +25,10 @@ Outcome outcomeOf(const WorkZone& attempt) {
     return attempt.levelComplete == WorkZone::Outcome::win ? Outcome::Won : Outcome::Lost;
 }
 
-/// A removed element stays in the level's list, parked outside the world.
+/// A removed element stays in the level's list, parked outside the world. So is the body of a hand wheel.
 bool isInPlay(const PhysicsMovie& element) {
-    return element.stage() && !(element.aBody && element.aBody->isFrozen());
+    const bool parked = element.aBody && element.aBody->isFrozen();
+    return element.stage() && (!parked || element.isFamily<kibbo::PhysicsWheel>());
 }
 
 bool isBusy(kibbo::CharacterHero* hero) {

@@ -1,0 +1,165 @@
+#include <gtest/gtest.h>
+
+#include "game/characters/heroes/character_hero.h"
+#include "game/level/work_zone.h"
+#include "game/mechanisms/lifts/moving_tank.h"
+#include "game/mechanisms/lifts/physics_lift.h"
+#include "game/mechanisms/morphs/physics_morph.h"
+#include "game/mechanisms/switches/physics_switcher.h"
+#include "game/mechanisms/switches/physics_wheel.h"
+#include "support/test_game.h"
+
+namespace kibbo {
+namespace {
+
+using support::TestGame;
+
+/// Ground at y 400 up to x 300, with Big on it at x 100.
+std::string withBig(const std::string& elements) {
+    return R"(<turf x="0" y="400" scaleX="3"/> <kibboBig x="100" y="379"/>)" + elements;
+}
+
+TEST(Switch, IsPressedOnlyWhileArmedAndOnlyWithItsItem) {
+    TestGame game({.level = withBig(R"(<switch x="220" y="400" opensWith="key" bullet_s="0.1"/>)")});
+    game.play("until idle \n click kibboBig \n click switch \n until idle");
+    EXPECT_GT(game.get("kibboBig").x(), 190) << "the press goes to the level";
+    EXPECT_FALSE(game.get<PhysicsSwitcher>("switch").isSwitcherOn());
+
+    WorkZone::iAm->inventory.insert("key");
+    game.play("wait 0.2 \n click switch +24 -6 \n expect el_switch.label = on");
+    game.play("click switch +24 -6 \n expect el_switch.label = off");
+    EXPECT_EQ(game.sounds().count("lever_sound"), 1) << "two changes within half a second";
+}
+
+TEST(Switch, ThatLocksUnderThePointerLetsGoOfIt) {
+    TestGame game({.level = withBig(R"(<switch x="140" y="400" onlyOn="1"/>)")});
+    game.play("until idle \n wait 0.6 \n move switch +10 -6 \n wait 0.1");
+    auto& lever = game.get<PhysicsSwitcher>("switch");
+    ASSERT_EQ(WorkZone::iAm->objectUnderMouse, &lever);
+    game.play("click switch +10 -6");
+    EXPECT_NE(WorkZone::iAm->objectUnderMouse, &lever);
+    EXPECT_TRUE(lever.filters.empty());
+    lever.changeSwitcherState_();
+    EXPECT_EQ(lever.myMC->currentLabel(), "on");
+}
+
+TEST(Lift, RunsWhileAnyOfItsSwitchesIsOnAndStopsExactlyAtItsEnds) {
+    TestGame game({.level = withBig(R"(<chainLift x="450" y="400" id="1" dy="-101"/>
+                                       <switch x="500" y="100" id="1"/> <switch x="600" y="100" id="1"/>)")});
+    auto& lift = game.get<PhysicsLift>("chainLift");
+    auto& first = game.get<PhysicsSwitcher>("switch[left]");
+    auto& second = game.get<PhysicsSwitcher>("switch[right]");
+    std::vector<std::string> arrivals;
+    lift.listen(PhysicsLift::EVENT_LIFT_READY, &lift, [&](TextEvent& event) { arrivals.push_back(event.text); });
+
+    first.changeSwitcherState_();
+    second.changeSwitcherState_();
+    first.changeSwitcherState_();
+    game.wait(3);
+    EXPECT_EQ(lift.y(), 299);
+    second.changeSwitcherState_();
+    game.wait(3);
+    EXPECT_EQ(lift.y(), 400);
+    EXPECT_EQ(arrivals, std::vector<std::string>{"end"});
+
+    first.changeSwitcherState_();
+    first.changeSwitcherState_();
+    game.wait(1);
+    EXPECT_EQ(lift.y(), 400) << "a signal that is taken back within the frame";
+}
+
+TEST(Lift, WithoutTravelStaysWhereItIs) {
+    TestGame game({.level = withBig(R"(<chainLift x="450" y="300" dy="0" auto="1" maskIt="1"/>)")});
+    auto& lift = game.get<PhysicsLift>("chainLift");
+    lift.contactMySwitch(true, nullptr);
+    game.wait(2);
+    EXPECT_EQ(lift.position(), (Point{450, 300}));
+    EXPECT_TRUE(lift.aBody->isStatic());
+}
+
+TEST(Lift, CarriesHeroesUpAndDownWithoutCreepOrJitter) {
+    for (const bool phone : {false, true}) {
+        TestGame game({.phone = phone, .level = R"(<chainLift x="300" y="400" dy="-200"/> <kibboBig x="262" y="373"/>
+                                                   <vividIlim x="305" y="380"/> <kibboMini x="340" y="380"/>)"});
+        game.play("until idle \n wait 1");
+        auto& lift = game.get<PhysicsLift>("chainLift");
+        const std::vector<CharacterHero*>& riders = WorkZone::iAm->vividi;
+        std::vector<Point> seats;
+        for (const CharacterHero* hero : riders) seats.push_back(hero->position() - lift.position());
+
+        Point worst;
+        for (const bool up : {true, false, true, false}) {
+            lift.contactMySwitch(up, nullptr);
+            for (int frame = 0; frame < 96; ++frame) {
+                game.frames(1);
+                for (std::size_t i = 0; i < riders.size(); ++i) {
+                    const Point off = riders[i]->position() - lift.position() - seats[i];
+                    worst = {std::max(worst.x, std::abs(off.x)), std::max(worst.y, std::abs(off.y))};
+                    ASSERT_EQ(riders[i]->state(), Character::_STAND) << riders[i]->classS << " in frame " << frame;
+                }
+            }
+            EXPECT_EQ(lift.y(), up ? 200 : 400);
+        }
+        EXPECT_LT(worst.x, 0.5) << "phone " << phone;
+        EXPECT_LT(worst.y, 2) << "phone " << phone;
+    }
+}
+
+TEST(Wheel, DrivesAtALimitedSpeedAcrossItsLeftSideAndStopsWithThePointer) {
+    TestGame game({.level = withBig(R"(<chainLift x="450" y="400" id="1" dy="-300"/> <br_wheel x="145" y="360" id="1"/>)")});
+    auto& lift = game.get<PhysicsLift>("chainLift");
+    game.play("until idle \n press br_wheel +0 24 \n wait 0.1");
+
+    std::vector<double> moves;
+    for (const Point offset : {Point{-24, 3}, Point{-24, -3}, Point{-24, -3}}) {
+        game.runtime().stage().pointerMove(Point{145, 360} + offset);
+        game.frames(1);
+        moves.push_back(lift.Move());
+    }
+    EXPECT_NEAR(moves[0], -2.38, 1e-9);
+    EXPECT_NEAR(moves[1], -5.95 * 2 * std::atan2(3, 24), 1e-6);
+    EXPECT_EQ(moves[2], 0);
+}
+
+TEST(Wheel, PressedBeforeAHeroHasReachedItLeavesThePointerFree) {
+    TestGame game({.level = withBig(R"(<br_wheel x="560" y="100" id="1"/>)")});
+    game.play("until idle \n click br_wheel");
+    EXPECT_FALSE(game.get<PhysicsWheel>("br_wheel").isActivated());
+    EXPECT_FALSE(WorkZone::iAm->mouseBusy);
+}
+
+TEST(Tank, PoursOnlyWhenFullAndFillsOnlyWhenOn) {
+    TestGame game({.level = withBig(R"(<tank_fruit x="400" y="105" id="1"/> <fruits x="410" y="120" id="1"/>
+                                       <fruit_tank_line x="350" y="100" id="1"/>)")});
+    auto& tank = game.get<MovingTank>("tank_fruit");
+    std::vector<std::string> pourings;
+    WorkZone::iAm->listen(MovingTank::EVENT_FULL_OFF, &tank, [&](TextEvent& event) { pourings.push_back(event.text); });
+    game.frames(2);
+    tank.contactMySwitch(false, nullptr);
+    game.frames(2);
+    EXPECT_FALSE(tank.isFull());
+    tank.contactMySwitch(false, nullptr);
+    tank.contactMySwitch(false, nullptr);
+    EXPECT_EQ(pourings, std::vector<std::string>{"400"});
+    tank.contactMySwitch(false, nullptr);
+    game.frames(1);
+    EXPECT_TRUE(tank.isFull());
+}
+
+TEST(Morph, GoesThereAndBackAndIgnoresSignalsOnTheWay) {
+    TestGame game({.level = withBig(R"(<f13_shutter_up x="220" y="400" toAndFromFrame="12"/>)")});
+    auto& shutter = game.get<PhysicsMorph>("f13_shutter_up");
+    const std::size_t shut = shutter.myShapes.size();
+    for (const std::size_t shapes : {shut - 1, shut, shut - 1}) {
+        shutter.contactMySwitch(shapes != shut, nullptr);
+        game.frames(3);
+        shutter.contactMySwitch(true, nullptr);
+        game.wait(1);
+        EXPECT_EQ(shutter.myShapes.size(), shapes);
+        EXPECT_EQ(shutter.getPosW(), (Point{220, 400}));
+        EXPECT_EQ(shutter.isDone, PhysicsMorph::Phase::intact);
+    }
+}
+
+}  // namespace
+}  // namespace kibbo
