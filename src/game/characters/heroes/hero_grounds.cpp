@@ -163,7 +163,10 @@ void CharacterHero::maybeNeedStrongSleep() {
     const PhysicsMovie* ground = myGrounds1();
     if (framesFalling != 0 || aBody->isSleeping() || !ground || ground->isFamily<PhysicsConveyour>()) return;
     const bool rollsDownhill = isOnSlope && velocity().y > 0;
-    if (std::abs(velocity().y) < AT_REST || rollsDownhill || ground->isFamily<PhysicsLift>()) stopPhysicsGo();
+    const bool onLift = ground->isFamily<PhysicsLift>();
+    if (std::abs(velocity().y) < AT_REST || rollsDownhill || onLift) stopPhysicsGo();
+    // Stopped dead on a rising lift, a hero would be struck from below in every frame, and hop.
+    if (onLift && ground->velocity().y < 0) setCharVelocity({0, ground->velocity().y});
 }
 
 void CharacterHero::putToSleep() {

@@ -13,6 +13,14 @@ constexpr double MAX_DRIFT = 1;  // pixels
 constexpr double RIDER_SPEED_FACTOR = 1.5;
 constexpr double ANCHOR_HALF_SIZE = 0.01;  // metres
 
+/// Heroes who stand on a lift take its speed. A start or a stop would otherwise toss them up, or leave them behind.
+void keepRidersAboard(const PhysicsLift& lift) {
+    for (PhysicsMovie* rider : lift.allLiftElements) {
+        auto* hero = dynamic_cast<CharacterHero*>(rider);
+        if (hero && hero->isStanding() && hero->myGrounds1() == &lift) hero->setCharVelocity(lift.velocity());
+    }
+}
+
 }  // namespace
 
 PhysicsLift::PhysicsLift(std::string_view tag) : PhysicsMovedBy(tag) {
@@ -95,6 +103,7 @@ void PhysicsLift::changeMove(double move) {
     if (move_ == 0) {
         setVelocity({});
         playStopLoopSound(false);
+        keepRidersAboard(*this);
     } else {
         // At once, so that a signal which takes this one back within the frame is not refused.
         positionLimit = Limit::none;
@@ -126,6 +135,7 @@ void PhysicsLift::travel() {
             if (!hero || hero->myGrounds1() == this) rider->setVelocity({0, liftVelocityDown});
         }
     }
+    keepRidersAboard(*this);
     positionLimit = Limit::none;
     playStopLoopSound(true);
 }
