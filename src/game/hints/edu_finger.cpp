@@ -12,7 +12,6 @@ constexpr double REST_AFTER_THROW_SECONDS = 2;
 
 void EduFinger::setEventListeners(bool on) {
     Tip::setEventListeners(on);
-    if (on) myPlace = parent()->childIndex(this);
     addRemTimer(followTimer, on && teachesThrow());
 }
 
@@ -20,7 +19,17 @@ void EduFinger::show(bool on, bool hideOthers) {
     Tip::show(on, hideOthers);
     if (!on) return myMC->stop();
     myMC->play();
-    if (DisplayObject* other = parent() ? parent()->childAt(myPlace) : nullptr) parent()->swapChildren(this, other);
+    if (parent()) returnToMyPlace();
+}
+
+/// Hidden elements lie at the bottom of the layer. It rises above those listed before it, and disturbs no other.
+void EduFinger::returnToMyPlace() {
+    int myPlace = parent()->childIndex(this);
+    for (const PhysicsMovie* element : physWorld->physObjs) {
+        if (element == this) break;
+        myPlace = std::max(myPlace, parent()->childIndex(element));
+    }
+    parent()->addChildAt(this, myPlace);
 }
 
 void EduFinger::onCharSelected(TextEvent& event) {

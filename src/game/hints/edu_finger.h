@@ -20,9 +20,9 @@ private:
     static constexpr double FOLLOW_PERIOD_MS = 1000;
 
     bool teachesThrow() const { return classS == "edu_hold"; }
+    void returnToMyPlace();
     void followSlim();
 
-    int myPlace = 0;  // in its layer, before hidden elements were moved to the bottom
     Timer followTimer{FOLLOW_PERIOD_MS, [this] { followSlim(); }};
 };
 

@@ -67,7 +67,7 @@ void WindowHelp::open() {
             addRemWaitingEnd(anim_mc, {}, false);
         },
         true);
-    parent()->swapChildren(this, parent()->children().back());
+    parent()->addChild(this);
     physWorld->mouseWindow = true;
 }
 

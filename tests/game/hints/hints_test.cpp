@@ -150,6 +150,15 @@ TEST(EduFinger, TheThrowingFingerFollowsSlimAndTheThrow) {
     EXPECT_EQ(finger.currentLabel(), "pull");
 }
 
+TEST(EduFinger, ComesForwardWithoutSinkingAnythingElse) {
+    TestGame game({.phone = true, .level = withHero(R"(<edu_up vis="0"/> <tip vis="0"/> <light_tip/>)")});
+    const auto depth = [&](const char* tag) { return WorkZone::iAm->objectsMc->childIndex(&game.get(tag)); };
+    game.get<Tip>("edu_up").show(true, false);
+    EXPECT_LT(depth("aNotThrough"), depth("kibboBig"));
+    EXPECT_LT(depth("kibboBig"), depth("edu_up"));
+    EXPECT_LT(depth("edu_up"), depth("light_tip"));
+}
+
 TEST(WindowHelp, HoldsTheHeroesUntilItIsClosedAndNeverReturns) {
     for (const bool phone : {false, true}) {
         TestGame game({.phone = phone, .level = withHero(R"(<help1 x="325" y="270" subHelp="2"/>)")});
