@@ -62,7 +62,7 @@ void PhysicsLift::createPusher() {
 }
 
 std::optional<ElementRecord> PhysicsLift::getObjectInfo() {
-    if (aBody) setY(startY);
+    if (aBody && !physWorld->isEditLevel) setY(startY);  // the editor has put it back, and may have moved it since
     return PhysicsMovedBy::getObjectInfo();
 }
 
