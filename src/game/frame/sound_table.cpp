@@ -65,6 +65,8 @@ constexpr std::string_view PLAIN_SOUNDS[] = {
     "fon_restoraunt_stereo_loop_j", "fon_mountainst_stereo_loop_j", "fon_street_stereo_loop_j",
     "fon_airport_stereo_loop_j",
 
+    // Osmir's comics
+    "blossom_j", "tiptoe_j", "snatch_j", "soot_laugh_j", "gasp_j", "chase_j", "skid_j", "munch_j",
     // Lirrow
     "music_short_f1", "music_short_f2", "music_short_f3", "music_short_f4", "music_short_f5", "music_short_f6",
     "music_mainmenu_loop_f", "music_long_loop_f", "music_comics_f", "bank_f", "bell_f", "cake_f", "cover_f",

@@ -15,6 +15,7 @@ constexpr int FADE_FRAMES = 72;
 }  // namespace
 
 Mult::Mult(std::string_view tag) : PhysicsMovie(tag) {
+    setClassGeneral<Mult>();
     objInfoParams.truncate(0);
     objInfoParams.add("mc", mc);
     startIndexForPanel = 0;

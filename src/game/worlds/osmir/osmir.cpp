@@ -1,16 +1,17 @@
 #include "game/worlds/osmir/osmir.h"
 
-#include "game/mechanisms/pickups/special_action.h"
-#include "game/mechanisms/scenes/mult.h"
 #include "game/mechanisms/conveyors/physics_conveyour.h"
 #include "game/mechanisms/jumping/physics_trampoline.h"
 #include "game/mechanisms/lifts/moving_tank.h"
 #include "game/mechanisms/lifts/physics_lift.h"
 #include "game/mechanisms/morphs/physics_morph.h"
+#include "game/mechanisms/pickups/special_action.h"
 #include "game/mechanisms/platforms/boat_camvel5.h"
+#include "game/mechanisms/scenes/mult.h"
 #include "game/mechanisms/switches/fountain.h"
 #include "game/mechanisms/switches/physics_wheel.h"
 #include "game/mechanisms/switches/switch_settings.h"
+#include "game/worlds/osmir/comics/mult_osmir1.h"
 #include "game/worlds/osmir/net/fountain_osmir5.h"
 #include "game/worlds/osmir/net/net_osmir5.h"
 #include "game/worlds/osmir/net/reporter_osmir5.h"
@@ -21,12 +22,10 @@ namespace {
 TagTable tags() {
     return {
         // Comics
-        row<Mult>({"comix2J", "comix3J", "comix4J"}),
+        row<MultOsmir1>({"comix1J"}), row<Mult>({"comix2J", "comix3J", "comix4J"}),
 
         // The net
-        row<NetOsmir5>({"j5_net"}),
-        row<ReporterOsmir5>({"j5_reporter"}),
-        row<FountainOsmir5>({"j5_fountain_stones"}),
+        row<NetOsmir5>({"j5_net"}), row<ReporterOsmir5>({"j5_reporter"}), row<FountainOsmir5>({"j5_fountain_stones"}),
 
         // The donkey waggon
         row<PhysicsTrampoline>({"j_umbrella"}, PhysicsTrampoline::clickableInFirstPart),
@@ -63,8 +62,7 @@ TagTable tags() {
         row<PhysicsWheel>({"j2_wheel"}), row<PhysicsLift>({"j2_lift"}),
 
         // The escalators
-        row<PhysicsConveyour>({"j4_escalator"}),
-        row<PhysicsSwitcher>({"j4_lever"}, SwitchSettings::tallLever),
+        row<PhysicsConveyour>({"j4_escalator"}), row<PhysicsSwitcher>({"j4_lever"}, SwitchSettings::tallLever),
         row<PhysicsSwitcher>({"j4_btn"}, SwitchSettings::staysArmed),
         row<PhysicsLift>({"j4_lift", "j4_upper_lift"}, [](PhysicsLift& lift) { lift.m = 1.5; }),
 
