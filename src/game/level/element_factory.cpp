@@ -3,6 +3,7 @@
 #include "game/characters/character_tags.h"
 #include "game/frame/my_func.h"
 #include "game/hints/hint_tags.h"
+#include "game/level/physics_world.h"
 #include "game/level/support_elements.h"
 #include "game/mechanisms/mechanism_tags.h"
 #include "game/worlds/osmir/osmir.h"
@@ -13,9 +14,19 @@ namespace {
 
 const std::vector<World>& worlds() {
     static const std::vector<World> all{
-        {supportTags(), {}}, {characterTags(), {}}, {mechanismTags(), {}}, {hintTags(), {}}, osmirWorld(), workshopWorld(),
+        {supportTags(), {}}, {characterTags(), {}}, {mechanismTags(), {}},
+        {hintTags(), {}},    osmirWorld(),          workshopWorld(),
     };
     return all;
+}
+
+/// For a tag that is neither listed nor drawn, such as a slip of the hand in the editor.
+Ref<PhysicsMovie> makeBlank(std::string_view tag) {
+    const auto element = make<PhysicsMovie>("");
+    element->classS = tag;
+    element->myMC = element->addChild(make<MovieClip>());
+    element->switcher_contact_mc = element->myMC;
+    return element;
 }
 
 }  // namespace
@@ -26,7 +37,7 @@ Ref<PhysicsMovie> makeElement(std::string_view tag) {
             if (MyFunc::hasArrElement(row.tags, tag)) return row.make(tag);
         }
     }
-    return make<PhysicsMovie>(tag);
+    return hasClip(PhysicsWorld::iAm->findNameClass(tag)) ? make<PhysicsMovie>(tag) : makeBlank(tag);
 }
 
 LevelScript scriptOf(int backFrame) {

@@ -28,6 +28,12 @@ constexpr double WIDE_RATIO = 1.4;
 constexpr double PHONE_FIELD_HEIGHT = 487.5;
 constexpr double PIXELS_PER_M_Y = 30;
 
+/// A level whose background is not drawn yet, which only a developer can open, stands in the workshop's meadow.
+Ref<MovieClip> makeBackground(int backFrame) {
+    const std::string own = "fon" + std::to_string(backFrame);
+    return makeClip(hasClip(own) ? own : "fon39");
+}
+
 }  // namespace
 
 WorkZone::WorkZone(int entryNumber)
@@ -59,7 +65,7 @@ void WorkZone::setEventListeners(bool on) {
 
 void WorkZone::initLevel() {
     PhysicsWorld::initLevel();
-    if (Game::LevelFons->empty()) levelFonPublic()->addChild(makeClip("fon" + std::to_string(levelN())));
+    if (Game::LevelFons->empty()) levelFonPublic()->addChild(makeBackground(levelN()));
     isComix = worldAttribute("comix") == "true";
     const std::string stepType = worldAttribute("stepType");
     CharacterHero::stepType = stepType.empty() ? "_loop" : stepType;
@@ -129,7 +135,9 @@ void WorkZone::trackStart() {
     Game::iAm->trackAlert("> begin " + (isComix ? "comix" : "level " + std::to_string(levelN())));
 }
 
-Ref<PhysicsMovie> WorkZone::findClass(std::string_view tag) { return ElementFactory::makeElement(tag); }
+Ref<PhysicsMovie> WorkZone::findClass(std::string_view tag) {
+    return ElementFactory::makeElement(tag);
+}
 
 void WorkZone::onElementsEvent(Event& event) {
     if (const LevelScript script = ElementFactory::scriptOf(levelN()))
@@ -154,19 +162,30 @@ CharacterHero* WorkZone::hero(std::string_view tag) const {
     return found == vividiObj.end() ? nullptr : found->second;
 }
 
-CharacterHero* WorkZone::getNearestMouseKibbo() { return picker_->getNearestMouseKibbo(); }
+CharacterHero* WorkZone::getNearestMouseKibbo() {
+    return picker_->getNearestMouseKibbo();
+}
 
-void WorkZone::detectGroups(CharacterHero* near) { picker_->detectGroups(near); }
-
+void WorkZone::detectGroups(CharacterHero* near) {
+    picker_->detectGroups(near);
+}
 
 void WorkZone::showVictoryVividi() {
     for (CharacterHero* hero : vividi) hero->showVictory(true, false);
 }
 
-double WorkZone::stageMouseX() const { return Game::iAm->mouse().x; }
-double WorkZone::stageMouseY() const { return Game::iAm->mouse().y; }
-double WorkZone::rootMouseX() const { return runtime().stage().pointer().x; }
-double WorkZone::rootMouseY() const { return runtime().stage().pointer().y; }
+double WorkZone::stageMouseX() const {
+    return Game::iAm->mouse().x;
+}
+double WorkZone::stageMouseY() const {
+    return Game::iAm->mouse().y;
+}
+double WorkZone::rootMouseX() const {
+    return runtime().stage().pointer().x;
+}
+double WorkZone::rootMouseY() const {
+    return runtime().stage().pointer().y;
+}
 
 void WorkZone::onCompleteLevel(bool victory, std::optional<double> delayMs) {
     if (levelComplete != Outcome::running || !stage()) return;
@@ -177,7 +196,7 @@ void WorkZone::onCompleteLevel(bool victory, std::optional<double> delayMs) {
             hero->showVictory(true, true);
         }
     }
-    delayMs && *delayMs <= 0 ? end_->proceed() : end_->wait(delayMs);
+    delayMs&&* delayMs <= 0 ? end_->proceed() : end_->wait(delayMs);
 }
 
 void WorkZone::onLoose(bool withSound) {
@@ -215,9 +234,13 @@ void WorkZone::onExit() {
     Game::iAm->goScreenMapNew();
 }
 
-void WorkZone::setPause(bool paused) { hud_->setPause(paused); }
+void WorkZone::setPause(bool paused) {
+    hud_->setPause(paused);
+}
 
-void WorkZone::playFonSound(std::string_view request) { LevelSounds::playFonSound(request); }
+void WorkZone::playFonSound(std::string_view request) {
+    LevelSounds::playFonSound(request);
+}
 
 void WorkZone::shakeScreen(bool on) {
     if (stagePointShake) {
@@ -241,6 +264,8 @@ void WorkZone::showTookItem(const std::string& item, PhysicsMovie* element) {
     Game::iAm->playSound("win_sound");
 }
 
-DisplayObject* WorkZone::actions_btn() const { return hud_ ? hud_->actions_btn.get() : nullptr; }
+DisplayObject* WorkZone::actions_btn() const {
+    return hud_ ? hud_->actions_btn.get() : nullptr;
+}
 
 }  // namespace kibbo

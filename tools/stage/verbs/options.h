@@ -29,6 +29,7 @@ struct Options {
     std::string filmDir;
     std::string out;
     bool shapes = false;
+    double everySeconds = 1;
 };
 
 /// Each gives the exit status, and throws for a bad argument or file.
@@ -36,7 +37,9 @@ int list(const Options& options);
 int play(const Options& options);
 int shot(const Options& options);
 int monkey(const Options& options);
+int disturb(const Options& options);
 int check(const Options& options);
 int bench(const Options& options);
+int memory(const Options& options);
 
 }  // namespace stage

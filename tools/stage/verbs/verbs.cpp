@@ -74,8 +74,13 @@ void addGameVerbs(CLI::App& app, int& status) {
     declareShot(add("shot", shot, "Take one picture"), *options);
     CLI::App& monkeyVerb = add("monkey", monkey, "Click, drag and press keys at random, and see that nothing breaks");
     addSeconds(monkeyVerb, "--seconds", *options, "For how long")->required();
+    add("disturb", disturb, "Restart, leave, pause and lose the focus all along the walkthroughs")
+        .add_option("--every", options->everySeconds, "The time between two such moments (default: 1)")
+        ->check(CLI::Range(0.01, MOST_SECONDS).description(""))
+        ->type_name("SECONDS");
     add("check", check, "See that every tag, clip and sound that is named exists, and that no asset is unused");
     add("bench", bench, "Measure what a frame costs in each entry");
+    add("memory", memory, "Measure the heap over restarts of an entry, or over passes through the part");
 }
 
 }  // namespace stage

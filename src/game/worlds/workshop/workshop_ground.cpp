@@ -8,6 +8,7 @@ namespace kibbo {
 namespace {
 
 constexpr double UNSCALED_SIZE = 100;  // of the shape, and of the pieces that are stretched
+constexpr double LARGEST_SCALE = 15;   // more than fills the world
 constexpr double END_LENGTH = 20;
 constexpr double MIDDLE_LENGTH = 60;
 constexpr double TURF_DEPTH = 34;  // stones lie below this
@@ -15,7 +16,9 @@ constexpr Point STONE_CELL{85, 58};
 constexpr double PLANT_SPACING = 70;
 
 /// Scatters the same way in every attempt, and leaves the game's own chance alone.
-Random scatterAt(Point place) { return Random(std::uint64_t(std::abs(place.x * 31 + place.y * 977))); }
+Random scatterAt(Point place) {
+    return Random(std::uint64_t(std::llround(place.x * 31 + place.y * 977)));
+}
 
 }  // namespace
 
@@ -29,7 +32,7 @@ void WorkshopGround::createMyObject() {
     PhysicsMovie::createMyObject();
     picture_->setScaleX(1 / scaleX());
     picture_->setScaleY(1 / scaleY());
-    const Point size = Point{scaleX(), scaleY()} * UNSCALED_SIZE;
+    const Point size = Point{std::min(scaleX(), LARGEST_SCALE), std::min(scaleY(), LARGEST_SCALE)} * UNSCALED_SIZE;
     if (jumpingThrough) return layTop("ground_plank_end", "ground_plank_middle", size.x);
     laySoil(size);
     layTop("ground_turf_end", "ground_turf_middle", size.x);
