@@ -1,5 +1,6 @@
 #include "game/worlds/osmir/osmir.h"
 
+#include "game/mechanisms/climbing/cable.h"
 #include "game/mechanisms/conveyors/physics_conveyour.h"
 #include "game/mechanisms/jumping/physics_trampoline.h"
 #include "game/mechanisms/lifts/moving_tank.h"
@@ -12,9 +13,18 @@
 #include "game/mechanisms/switches/physics_wheel.h"
 #include "game/mechanisms/switches/switch_settings.h"
 #include "game/worlds/osmir/comics/mult_osmir1.h"
+#include "game/worlds/osmir/bear/bear_osmir7.h"
+#include "game/worlds/osmir/bear/fish_osmir7.h"
+#include "game/worlds/osmir/bear/rock_morph_osmir7.h"
 #include "game/worlds/osmir/net/fountain_osmir5.h"
 #include "game/worlds/osmir/net/net_osmir5.h"
 #include "game/worlds/osmir/net/reporter_osmir5.h"
+#include "game/worlds/osmir/sushi_bar/chef_osmir.h"
+#include "game/worlds/osmir/sushi_bar/lamp_osmir3.h"
+#include "game/worlds/osmir/sushi_bar/mafia_osmir3.h"
+#include "game/worlds/osmir/sushi_bar/ninja_window_osmir3.h"
+#include "game/worlds/osmir/sushi_bar/roll_osmir3.h"
+#include "game/worlds/osmir/sushi_bar/rolls_slingshot_osmir3.h"
 
 namespace kibbo {
 namespace {
@@ -40,6 +50,13 @@ TagTable tags() {
                           }),
 
         // The sushi bar
+        row<MafiaOsmir3>({"j3_mafia1", "j3_mafia2", "j3_mafia3", "j3_mafia4"},
+                         [](MafiaOsmir3& gangster) {
+                             gangster.sndKilled = "mafiosi_dead" + std::string{gangster.classS.back()} + "_j";
+                         }),
+        row<LampOsmir3>({"j3_lamp"}), row<RollsSlingshotOsmir3>({"j3_rolls_heap"}),
+        row<RollOsmir3>({"j3_roll1", "j3_roll2", "j3_roll3", "j3_roll4", "j3_roll5"}), row<ChefOsmir>({"j3_chef"}),
+        row<NinjaWindowOsmir3>({"j3_ninja_window"}),
 
         // The fountains
         row<Fountain>({"j9_fountain_big", "j9_fountain_small"},
@@ -49,6 +66,8 @@ TagTable tags() {
                       }),
 
         // The bear
+        row<BearOsmir7>({"j7_bear"}), row<FishOsmir7>({"j7_fish"}), row<RockMorphOsmir7>({"j7_rock"}),
+        row<Cable>({"j7_rope"}),
 
         // The port
         row<PhysicsSwitcher>({"j8_switch"},
