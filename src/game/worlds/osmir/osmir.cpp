@@ -25,6 +25,11 @@
 #include "game/worlds/osmir/sushi_bar/ninja_window_osmir3.h"
 #include "game/worlds/osmir/sushi_bar/roll_osmir3.h"
 #include "game/worlds/osmir/sushi_bar/rolls_slingshot_osmir3.h"
+#include "game/worlds/osmir/duel/mini_game_battle_osmir.h"
+#include "game/worlds/osmir/net/fountain_osmir5.h"
+#include "game/worlds/osmir/net/net_osmir5.h"
+#include "game/worlds/osmir/net/reporter_osmir5.h"
+#include "game/worlds/osmir/samurai/samurai_osmir13.h"
 
 namespace kibbo {
 namespace {
@@ -42,7 +47,8 @@ TagTable tags() {
         row<PhysicsSwitcher>({"j6_apples"}, SwitchSettings::anyTouch),
 
         // The fisherman
-        row<PhysicsWheel>({"j1_wheel"}), row<MovingTank>({"j1_tank"}, [](MovingTank& tank) { tank.sndOut = "food_j"; }),
+        row<PhysicsWheel>({"j1_wheel"}),
+        row<MovingTank>({"j1_tank"}, [](MovingTank& tank) { tank.sndOut = "food_j"; }),
         row<PhysicsMorph>({"j1_bridge"},
                           [](PhysicsMorph& bridge) {
                               bridge.isMorphOnContact = false;
@@ -78,7 +84,8 @@ TagTable tags() {
         row<BoatCamvel5>({"j8_boat"}, [](BoatCamvel5& boat) { boat.playFirstWaterSound = true; }),
 
         // The robot dog
-        row<PhysicsWheel>({"j2_wheel"}), row<PhysicsLift>({"j2_lift"}),
+        row<PhysicsWheel>({"j2_wheel"}),
+        row<PhysicsLift>({"j2_lift"}),
 
         // The escalators
         row<PhysicsConveyour>({"j4_escalator"}), row<PhysicsSwitcher>({"j4_lever"}, SwitchSettings::tallLever),
@@ -88,14 +95,16 @@ TagTable tags() {
         // The game machine
 
         // The samurai
+        row<SamuraiOsmir13>({"j13_samurai"}),
         row<SpecialAction>({"j13_bow", "j13_dagger", "j13_helmet", "j13_nunchaku", "j13_sword"},
                            [](SpecialAction& item) {
                                item.checkHitPoint = true;
-                               item.sndVis = "uniform_loop_j";
+                               item.sndVis = SamuraiOsmir13::ITEM_SOUND;
                            }),
         row<PhysicsTrampoline>({"j13_pillow"}, PhysicsTrampoline::clickableInFirstPart),
 
         // Minigames
+        row<MiniGameBattleOsmir>({"minigameBattleOsmir"}),
 
     };
 }
