@@ -1,0 +1,142 @@
+#include "game/worlds/osmir/boat_fight/mini_gam_boat_osmir.h"
+
+#include "game/app/game.h"
+#include "game/characters/heroes/character_hero.h"
+#include "game/frame/auto_delete_animation.h"
+#include "game/level/work_zone.h"
+#include "game/minigames/cocos.h"
+
+namespace kibbo {
+namespace {
+
+constexpr Point NINJA_BOAT{658, 413};
+constexpr Point HEROES_BOAT{67, 433};
+constexpr Point ARROW{60, 5};  // in the heroes' boat
+constexpr double MOTOR_X = 100;
+constexpr double THROW_SOUND_X = HEROES_BOAT.x + 50;
+constexpr double THROW_GAP_MS = 400;
+constexpr double THROW_SPEED = 12;  // pixels for each clock unit, and up to 1 more
+constexpr double NINJA_STONE_SPEED = 2.5 * DriftingRocks::SPEED;
+constexpr double BOW_X = HEROES_BOAT.x + 100;  // where a ninja's stone strikes
+constexpr double WATER_Y = 470;
+
+}  // namespace
+
+MiniGamBoatOsmir::MiniGamBoatOsmir(std::string_view tag) : PhysicsMovie(tag) {
+    mouseEnabled = true;
+    addChild(makeClip("el_j10_back"));
+    rocks_mc = addChild(make<DriftingRocks>(*this, clock));
+    ninja_stones_mc = addChild(make<Container>());
+    ninjaBoatAnim = make<BoatNinjaAnimation>(addChildExt(this, makeClip("el_j10_ninja"), NINJA_BOAT.x, NINJA_BOAT.y));
+    vividi_mc = addChildExt(this, makeClip("el_j10_vividi"), HEROES_BOAT.x, HEROES_BOAT.y);
+    addChildExt(vividi_mc, aim.arrow_mc, ARROW.x, ARROW.y);
+
+    kibboAnim = make<BaseAnimation1f>(vividi_mc.get());
+    kibboAnim->staticFrame = "stand";
+    kibboAnim->showStatic();
+}
+
+void MiniGamBoatOsmir::setEventListeners(bool on) {
+    PhysicsMovie::setEventListeners(on);
+    if (!on) ninjaBoatAnim->delEvents();
+    Cocos::BOOM_SOUND = std::string(on ? "stone_ninja_j" : Cocos::DEFAULT_BOOM_SOUND);
+    mechanismSnd = Game::iAm->playStopLoop(on, mechanismSnd, "boat_loop", MOTOR_X);
+    addRemFrameTick(&MiniGamBoatOsmir::onEF, on);
+    addRemEvList(ninjaBoatAnim, BoatNinjaAnimation::NINJA_STONE, &MiniGamBoatOsmir::addNinjaStone, on);
+    addRemEvList(this, MinigameAim::trigger(), &MiniGamBoatOsmir::throwStone, on);
+}
+
+void MiniGamBoatOsmir::onEF() {
+    aim.follow(!Game::isWebLayout);
+    clock.tick();
+    rocks_mc->drift();
+    moveNinjaStones();
+}
+
+void MiniGamBoatOsmir::throwStone() {
+    if (isDone || (prevShootT && now() - *prevShootT < THROW_GAP_MS)) return;
+    prevShootT = now();
+    aim.follow(!Game::isWebLayout);  // a quick tap can come and go between two ticks
+
+    const Point arrowP = HEROES_BOAT + ARROW;
+    addChildExt(this, make<Cocos>("el_j10_vividItone", aim.angleR(), THROW_SPEED + randomFraction(), *this), arrowP.x, arrowP.y);
+    Game::iAm->playSound("arrow_start", THROW_SOUND_X);
+    kibboAnim->showAnimation("shoot", false);
+}
+
+void MiniGamBoatOsmir::addNinjaStone() {
+    const Point at = ninjaBoatAnim->stonePoint;
+    MovieClip* mc = addChildExt(ninja_stones_mc, makeClip("el_j10_ninja_stone"), at.x, at.y);
+    const auto anim = make<BaseAnimation1f>(mc->clip("in_mc"));
+    anim->isEndAnimsStatic = false;
+    anim->endHandler = [mc] { mc->removeFromParent(); };
+    ninjaStones.push_back({mc, anim});
+}
+
+void MiniGamBoatOsmir::moveNinjaStones() {
+    std::erase_if(ninjaStones, [](const NinjaStone& stone) { return !stone.mc->parent(); });
+    for (const NinjaStone& stone : ninjaStones) {
+        if (stone.isBursting()) continue;
+        stone.mc->setX(stone.mc->x() - NINJA_STONE_SPEED * dRealFr());
+        if (stone.mc->x() >= BOW_X) continue;
+        stone.burst();
+        boomPlayer(true);
+    }
+}
+
+void MiniGamBoatOsmir::checkHitBullet(Cocos& bullet, Point globalPoint) {
+    // A stone that one of these has used up still counts for the others.
+    if (bullet.y() > WATER_Y) splash(bullet);
+    hitNinjaStones(bullet, globalPoint);
+    hitNinjas(bullet, globalPoint);
+}
+
+void MiniGamBoatOsmir::splash(Cocos& bullet) {
+    addChildExt(this, make<AutoDeleteAnimation>("el_j10_mini_splash", "splash"), bullet.x(), bullet.y());
+    Game::iAm->playSound("water_splash1_now", bullet.x());
+    bullet.removeMe();
+}
+
+void MiniGamBoatOsmir::hitNinjaStones(Cocos& bullet, Point globalPoint) {
+    for (const NinjaStone& stone : ninjaStones) {
+        if (stone.isBursting() || !stone.mc->hitTestPoint(globalPoint)) continue;
+        stone.burst();
+        Game::iAm->playSound("stone_breaks_j", bullet.x());
+        Cocos::sound(bullet.x());
+        bullet.removeMe();
+    }
+}
+
+void MiniGamBoatOsmir::hitNinjas(Cocos& bullet, Point globalPoint) {
+    std::vector<NinjaAnimation*> ninjas = rocks_mc->ninjas();
+    ninjas.insert(ninjas.begin(), ninjaBoatAnim);
+    for (NinjaAnimation* ninja : ninjas) {
+        if (!ninja->checkBullet(bullet, globalPoint)) continue;
+        Cocos::sound(bullet.x());
+        bullet.removeMe();
+        if (!isDone && ninjaBoatAnim->kHits >= HITS_TO_WIN) win();
+    }
+}
+
+void MiniGamBoatOsmir::decide() {
+    isDone = true;
+    aim.arrow_mc->visible = false;
+}
+
+void MiniGamBoatOsmir::win() {
+    decide();
+    getWZ()->onCompleteLevel(true);
+    for (const int voice : {1, 2, 3}) CharacterHero::playWinSound(voice, HEROES_BOAT.x);
+}
+
+void MiniGamBoatOsmir::boomPlayer(bool byStone) {
+    if (isDone) return;
+    decide();
+    kibboAnim->isEndAnimsStatic = false;
+    kibboAnim->showAnimation(byStone ? "killed" : "killed2", false);
+    getWZ()->onLoose();
+    Game::iAm->playSound("wood_crash", HEROES_BOAT.x);
+    if (byStone) Game::iAm->playSound("stone_breaks_j", HEROES_BOAT.x);
+}
+
+}  // namespace kibbo

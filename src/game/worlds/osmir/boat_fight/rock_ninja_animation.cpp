@@ -1,0 +1,62 @@
+#include "game/worlds/osmir/boat_fight/rock_ninja_animation.h"
+
+#include "game/app/game.h"
+#include "game/worlds/osmir/boat_fight/mini_gam_boat_osmir.h"
+
+namespace kibbo {
+namespace {
+
+constexpr double FALL_SPEED = 13;  // pixels for each clock unit
+constexpr double LEAP_X = 170;
+constexpr double LEAP_REACH = 40;  // how far ahead of his origin he flies
+constexpr double DECK_Y = 420;
+constexpr double GONE_Y = 600;
+
+}  // namespace
+
+RockNinjaAnimation::RockNinjaAnimation(MovieClip* ninja, MiniGamBoatOsmir& owner)
+    : NinjaAnimation(ninja), minigame(owner) {
+    delay_stars = 1;
+    addRemFrameTick(&RockNinjaAnimation::onEF, true);
+}
+
+bool RockNinjaAnimation::checkBullet(Cocos& bullet, Point globalPoint) {
+    return (anim() == "stand" || anim() == "fly_attack") && NinjaAnimation::checkBullet(bullet, globalPoint);
+}
+
+void RockNinjaAnimation::ninjaEndAnimation() {
+    if (anim() != "boom") return;
+    isEndAnimsStatic = false;
+    showAnimation("fly_killed");
+    isFalling = true;
+}
+
+void RockNinjaAnimation::leap(double screenX) {
+    Game::iAm->playSound("spittle_sound_quick", screenX);
+    showAnimation("fly_attack");
+    DisplayObject* hit_mc = ninja_mc->child("hit_mc");
+    hit_mc->setX(hit_mc->x() - LEAP_REACH);
+    isFalling = true;
+}
+
+void RockNinjaAnimation::onEF() {
+    const Container* rock = ninja_mc->parent();
+    const Point at = ninja_mc->position() + rock->position() + rock->parent()->position();
+    const auto fall = [this] { ninja_mc->setY(ninja_mc->y() + FALL_SPEED * minigame.dRealFr()); };
+
+    if (!isFalling) {
+        if (anim() == "stand" && at.x < LEAP_X) leap(at.x);
+    } else if (at.y <= DECK_Y) {
+        fall();
+    } else if (anim() == "fly_attack") {
+        if (!std::exchange(destroyedOnce, true)) minigame.boomPlayer(false);
+        if (at.y <= GONE_Y) fall();
+    } else if (anim() == "fly_killed") {
+        Game::iAm->playSound("ninja_water_j", at.x);
+        showAnimation("killed");
+    } else if (anim() == "killed") {
+        delEvents();
+    }
+}
+
+}  // namespace kibbo

@@ -1,0 +1,34 @@
+#include "game/worlds/osmir/port/barrel_osmir8.h"
+
+#include "game/characters/heroes/character_hero.h"
+#include "game/level/work_zone.h"
+
+namespace kibbo {
+
+void BarrelOsmir8::takeGuest(CharacterHero& hero, std::string_view label) {
+    switcherOn = true;
+    turnOn(false);
+    onlyOn = true;
+
+    // He may be part of another's special action, and none may begin with him until he is back.
+    for (CharacterHero* each : getWZ()->vividi) each->stopAct();
+    guest = &hero;
+    hero.canMove = false;
+    hero.alone = true;
+    hero.stopPhysicsGo();
+    hero.moveForwardLayer();
+    hero.setState(CharacterHero::_WAIT_LADDER);
+    hero.showAnimation(label);
+    getWZ()->detectGroups(&hero);
+}
+
+void BarrelOsmir8::releaseGuest() {
+    CharacterHero& hero = *std::exchange(guest, nullptr);
+    onlyOn = false;
+    hero.canMove = true;
+    hero.alone = false;
+    hero.setVisible(true);
+    hero.setState(Character::_STAND);
+}
+
+}  // namespace kibbo
