@@ -30,6 +30,16 @@
 #include "game/worlds/osmir/net/net_osmir5.h"
 #include "game/worlds/osmir/net/reporter_osmir5.h"
 #include "game/worlds/osmir/samurai/samurai_osmir13.h"
+#include "game/worlds/osmir/boat_fight/mini_gam_boat_osmir.h"
+#include "game/worlds/osmir/net/fountain_osmir5.h"
+#include "game/worlds/osmir/net/net_osmir5.h"
+#include "game/worlds/osmir/net/reporter_osmir5.h"
+#include "game/worlds/osmir/port/boat_hanging_osmir8.h"
+#include "game/worlds/osmir/port/dolphin_barrel_osmir8.h"
+#include "game/worlds/osmir/port/ninja_dragon_boat_osmir8.h"
+#include "game/worlds/osmir/port/octopus_barrel_osmir8.h"
+#include "game/worlds/osmir/port/port_script.h"
+#include "game/worlds/osmir/port/vividi_begin_osmir8.h"
 
 namespace kibbo {
 namespace {
@@ -76,6 +86,11 @@ TagTable tags() {
         row<Cable>({"j7_rope"}),
 
         // The port
+        row<VividiBeginOsmir8>({"j8_vividi_coming"}),
+        row<BoatHangingOsmir8>({"j8_boat_hanging"}),
+        row<NinjaDragonBoatOsmir8>({"j8_ninja_dragon_boat"}),
+        row<OctopusBarrelOsmir8>({"j8_barrel_octopus"}),
+        row<DolphinBarrelOsmir8>({"j8_barrel"}),
         row<PhysicsSwitcher>({"j8_switch"},
                              [](PhysicsSwitcher& rope) {
                                  rope.repeatOn = true;
@@ -105,6 +120,7 @@ TagTable tags() {
 
         // Minigames
         row<MiniGameBattleOsmir>({"minigameBattleOsmir"}),
+        row<MiniGamBoatOsmir>({"minigameBoatOsmir"}),
 
     };
 }
@@ -112,7 +128,7 @@ TagTable tags() {
 }  // namespace
 
 World osmirWorld() {
-    return {tags(), {}};
+    return {tags(), {{82, sailFromPort}}};
 }
 
 }  // namespace kibbo
