@@ -66,7 +66,8 @@ constexpr std::string_view PLAIN_SOUNDS[] = {
     "fon_airport_stereo_loop_j",
 
     // Osmir's comics
-    "blossom_j", "tiptoe_j", "snatch_j", "soot_laugh_j", "gasp_j", "chase_j", "skid_j", "munch_j",
+    "blossom_j", "tiptoe_j", "snatch_j", "soot_laugh_j", "gasp_j", "chase_j", "skid_j", "munch_j", "raspberry_j",
+    "bonk_j", "idea_j", "sob_j", "honk_j", "fizzle_j", "shiver_j", "cricket_j", "shriek_j", "aww_j", "firework_j",
     // Lirrow
     "music_short_f1", "music_short_f2", "music_short_f3", "music_short_f4", "music_short_f5", "music_short_f6",
     "music_mainmenu_loop_f", "music_long_loop_f", "music_comics_f", "bank_f", "bell_f", "cake_f", "cover_f",
