@@ -40,6 +40,9 @@
 #include "game/worlds/osmir/port/octopus_barrel_osmir8.h"
 #include "game/worlds/osmir/port/port_script.h"
 #include "game/worlds/osmir/port/vividi_begin_osmir8.h"
+#include "game/worlds/osmir/pond/fish_osmir1.h"
+#include "game/worlds/osmir/pond/fisherman_osmir1.h"
+#include "game/worlds/osmir/waggon/donkey_waggon_osmir6.h"
 
 namespace kibbo {
 namespace {
@@ -55,10 +58,14 @@ TagTable tags() {
         // The donkey waggon
         row<PhysicsTrampoline>({"j_umbrella"}, PhysicsTrampoline::clickableInFirstPart),
         row<PhysicsSwitcher>({"j6_apples"}, SwitchSettings::anyTouch),
+        row<DonkeyWaggonOsmir6>({"j6_donkey_waggon"}),
 
         // The fisherman
         row<PhysicsWheel>({"j1_wheel"}),
         row<MovingTank>({"j1_tank"}, [](MovingTank& tank) { tank.sndOut = "food_j"; }),
+        row<FishOsmir1>({"j1_fish1", "j1_fish2", "j1_fish3", "j1_fish4"}),
+        row<FishermanOsmir1>({"j1_fisherman"}),
+        row<PhysicsWheel>({"j1_wheel"}), row<MovingTank>({"j1_tank"}, [](MovingTank& tank) { tank.sndOut = "food_j"; }),
         row<PhysicsMorph>({"j1_bridge"},
                           [](PhysicsMorph& bridge) {
                               bridge.isMorphOnContact = false;

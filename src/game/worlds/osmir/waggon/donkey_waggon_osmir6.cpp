@@ -1,0 +1,100 @@
+#include "game/worlds/osmir/waggon/donkey_waggon_osmir6.h"
+
+#include <cmath>
+
+#include "game/app/game.h"
+#include "game/characters/char_up_rect.h"
+#include "game/characters/heroes/character_hero.h"
+#include "game/level/work_zone.h"
+#include "game/mechanisms/switches/physics_switcher.h"
+
+namespace kibbo {
+namespace {
+
+constexpr std::string_view BEFORE_GO = "before_go";
+constexpr double DENSITY = 10;
+constexpr int FRAME_JUMP = 84;
+constexpr double APPLES_FALL_S = 0.8;
+constexpr double END_OF_ROAD_X = 750;
+constexpr double HOOVES_AHEAD = 100;  // px
+constexpr double BED_ABOVE_AXLE = 26;  // px
+constexpr std::size_t FULL_LOAD = 3;
+
+}  // namespace
+
+DonkeyWaggonOsmir6::DonkeyWaggonOsmir6(std::string_view tag) : Character(tag) {
+    setClassGeneral<Character>();
+    setState(_STAND);
+    animParams.emplace(BEFORE_GO, PLAY_AND_HOLD);
+    ani_mc->onEndHandler = [this] { setOff(); };
+    ownDensity = DENSITY;
+}
+
+void DonkeyWaggonOsmir6::setEventListeners(bool on) {
+    Character::setEventListeners(on);
+    armJumpSound(on);
+    if (!on) rumble(false);
+}
+
+void DonkeyWaggonOsmir6::armJumpSound(bool on) {
+    addRemFrameScript(ani_mc->i_mc->clip("krest_mc"), FRAME_JUMP, on, [this] { playMySound("ded_jump_j"); });
+}
+
+void DonkeyWaggonOsmir6::contactMySwitch(bool on, PhysicsSwitcher* switcher) {
+    if (!on || std::exchange(hasApples_, true)) return;
+    funcLater([this, switcher] { thank(switcher); }, APPLES_FALL_S);
+}
+
+void DonkeyWaggonOsmir6::thank(PhysicsSwitcher* apples) {
+    armJumpSound(false);
+    if (apples) apples->visible = false;
+    showAnimation(BEFORE_GO);
+    playMySound("ded_thanks_j");
+}
+
+void DonkeyWaggonOsmir6::setOff() {
+    previousX_ = x();
+    go(Point{END_OF_ROAD_X, y()});
+    rumble(true);
+}
+
+void DonkeyWaggonOsmir6::rumble(bool on) {
+    walkingLoop_ = Game::iAm->playStopLoop(on, walkingLoop_, "donkey_leave_loop_j", x() + HOOVES_AHEAD);
+}
+
+/// Every touch stops a hero, so one who met its side could never walk away, and would hold the waggon up as well.
+bool DonkeyWaggonOsmir6::ShouldCollide(PhysicsMovie* other, physics::Shape*, PhysicsMovie* mine) {
+    if (!other->isFamily<CharacterHero>()) return true;
+    const bool wheelOnBed = mine == rectMovie && other == getChar(other);
+    return wheelOnBed && other->getPosW().y < getPosW().y - BED_ABOVE_AXLE;
+}
+
+void DonkeyWaggonOsmir6::onContactMe(PhysicsMovie* other, EventAddContact& contact, bool isAdd) {
+    if (auto* hero = dynamic_cast<CharacterHero*>(getChar(other))) {
+        if (isAdd && greeted_.insert(hero).second) hero->playActionSound("fall");
+        hero->setState(_STAND);
+        if (!isAdd) {
+            riders_.erase(hero);
+        } else if (riders_.insert(hero).second) {
+            hero->setCharVelocity({});  // hay is soft: he must not bounce out again
+        }
+    }
+    Character::onContactMe(other, contact, isAdd);
+}
+
+void DonkeyWaggonOsmir6::moveMe() {
+    Character::moveMe();
+    const double travel = std::floor(x() - std::exchange(previousX_, x()));
+    if (riders_.size() != FULL_LOAD) return;
+    for (CharacterHero* hero : getWZ()->vividi) {
+        hero->setState(_STAND);
+        hero->setPos(hero->getPosW() + Point{travel, 0});
+    }
+}
+
+void DonkeyWaggonOsmir6::onCome() {
+    rumble(false);
+    visible = false;
+}
+
+}  // namespace kibbo
