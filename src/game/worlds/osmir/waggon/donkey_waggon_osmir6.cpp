@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "game/app/game.h"
-#include "game/characters/char_up_rect.h"
 #include "game/characters/heroes/character_hero.h"
 #include "game/level/work_zone.h"
 #include "game/mechanisms/switches/physics_switcher.h"
@@ -17,7 +16,6 @@ constexpr int FRAME_JUMP = 84;
 constexpr double APPLES_FALL_S = 0.8;
 constexpr double END_OF_ROAD_X = 750;
 constexpr double HOOVES_AHEAD = 100;  // px
-constexpr double BED_ABOVE_AXLE = 26;  // px
 constexpr std::size_t FULL_LOAD = 3;
 
 }  // namespace
@@ -34,6 +32,14 @@ void DonkeyWaggonOsmir6::setEventListeners(bool on) {
     Character::setEventListeners(on);
     armJumpSound(on);
     if (!on) rumble(false);
+}
+
+void DonkeyWaggonOsmir6::createMyObject() {
+    Character::createMyObject();
+    // Heroes in the street pass under the bed and through the wheel. Every touch stops a hero, so one who met the wheel
+    // could not walk away, and would hold the waggon up for good.
+    collideMaskBits = GameSettings::BITS_CHAR_MASK;
+    setAllMyBitsB2(aBody->shapes(), true);
 }
 
 void DonkeyWaggonOsmir6::armJumpSound(bool on) {
@@ -60,13 +66,6 @@ void DonkeyWaggonOsmir6::setOff() {
 
 void DonkeyWaggonOsmir6::rumble(bool on) {
     walkingLoop_ = Game::iAm->playStopLoop(on, walkingLoop_, "donkey_leave_loop_j", x() + HOOVES_AHEAD);
-}
-
-/// Every touch stops a hero, so one who met its side could never walk away, and would hold the waggon up as well.
-bool DonkeyWaggonOsmir6::ShouldCollide(PhysicsMovie* other, physics::Shape*, PhysicsMovie* mine) {
-    if (!other->isFamily<CharacterHero>()) return true;
-    const bool wheelOnBed = mine == rectMovie && other == getChar(other);
-    return wheelOnBed && other->getPosW().y < getPosW().y - BED_ABOVE_AXLE;
 }
 
 void DonkeyWaggonOsmir6::onContactMe(PhysicsMovie* other, EventAddContact& contact, bool isAdd) {

@@ -15,11 +15,9 @@ class DonkeyWaggonOsmir6 : public Character {
 public:
     explicit DonkeyWaggonOsmir6(std::string_view tag);
 
+    void createMyObject() override;
     /// The switch is the apples.
     void contactMySwitch(bool on, PhysicsSwitcher* switcher) override;
-    /// Only a hero who comes down on the hay meets it; in the street he passes by. The filter asks the older of two
-    /// characters, so list the waggon before the heroes.
-    bool ShouldCollide(PhysicsMovie* other, physics::Shape* otherShape, PhysicsMovie* mine) override;
     void onContactMe(PhysicsMovie* other, EventAddContact& contact, bool isAdd) override;
 
 protected:
