@@ -28,6 +28,13 @@ TEST(DonkeyWaggon, WaitsForApplesThenCarriesItsRiders) {
     EXPECT_TRUE(game.holds("every hero.y < 390"));
 }
 
+TEST(DonkeyWaggon, AHeroWhoBoardsTooEarlyCanJumpOffAgain) {
+    support::TestGame game({.entry = 3, .level = R"(<aNotThrough x="420" y="490" scaleX="9.6"/>
+        <j6_donkey_waggon x="467" y="419"/> <kibboBig x="450" y="340"/>)"});
+    game.play("until idle \n click kibboBig \n click selected -50 -90 \n until kibboBig.y > 410 within 3");
+    EXPECT_LT(game.get("kibboBig").x(), 400);
+}
+
 TEST(DonkeyWaggon, ThoseWhoMissItFollowOnFoot) {
     support::TestGame game({.entry = 3});
     giveApples(game);
