@@ -21,7 +21,7 @@ TEST(OsmirDuel, AGuardsTenthBlockLosesAndTheDuelStartsAfresh) {
 TEST(OsmirDuel, OnlyALowClickSwingsASwordWhichFellsOneNinja) {
     support::TestGame game({.entry = DUEL});
     // Both arrows go too steeply to meet anybody.
-    game.play("until every ninja_mc.x > 184 \n click 290 310 \n wait 0.5");
+    game.play("until ninja_mc[1].x > 184 and ninja_mc[2].x > 184 \n click 290 310 \n wait 0.5");
     EXPECT_EQ(game.sounds().count("sword_ninja_j"), 0);
     game.play("click 290 330 \n wait 0.6");
     EXPECT_EQ(game.sounds().count("sword_ninja_j"), 1);
