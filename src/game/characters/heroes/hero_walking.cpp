@@ -48,7 +48,7 @@ std::vector<CharacterHero*> CharacterHero::followers() const {
     if (!myDynamicGroup) return found;
     for (CharacterHero* member : myDynamicGroup->arr) {
         const bool isBusy = member->isClimbing() || member->waitLadder || member->killed || member->cantChangeState();
-        if (member != this && !isBusy) found.push_back(member);
+        if (member != this && member->canMove && !isBusy) found.push_back(member);
     }
     return found;
 }

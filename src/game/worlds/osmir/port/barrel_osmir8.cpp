@@ -10,23 +10,20 @@ void BarrelOsmir8::takeGuest(CharacterHero& hero, std::string_view label) {
     turnOn(false);
     onlyOn = true;
 
-    // He may be part of another's special action, and none may begin with him until he is back.
+    // He may be part of a special action.
     for (CharacterHero* each : getWZ()->vividi) each->stopAct();
     guest = &hero;
     hero.canMove = false;
-    hero.alone = true;
     hero.stopPhysicsGo();
     hero.moveForwardLayer();
     hero.setState(CharacterHero::_WAIT_LADDER);
     hero.showAnimation(label);
-    getWZ()->detectGroups(&hero);
 }
 
 void BarrelOsmir8::releaseGuest() {
     CharacterHero& hero = *std::exchange(guest, nullptr);
     onlyOn = false;
     hero.canMove = true;
-    hero.alone = false;
     hero.setVisible(true);
     hero.setState(Character::_STAND);
 }

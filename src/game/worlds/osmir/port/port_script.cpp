@@ -13,8 +13,7 @@ constexpr double SAILING_MS = 1500;
 
 void sailFromPort(WorkZone& level, PhysicsMovie&, Event& event) {
     if (!event.as(Exit::CAME_TO_EXIT)) return;
-    const std::vector<PhysicsMovie*>& moving = level.getClassG(typeid(PhysicsMoving));
-    if (auto* boat = moving.empty() ? nullptr : dynamic_cast<BoatCamvel5*>(moving.front())) {
+    for (BoatCamvel5* boat : level.getInherited<BoatCamvel5>()) {
         boat->setStartEnd();
         boat->goNow(false);
     }

@@ -1,0 +1,80 @@
+#include <gtest/gtest.h>
+
+#include "game/minigames/cocos.h"
+#include "game/worlds/osmir/boat_fight/mini_gam_boat_osmir.h"
+#include "support/test_game.h"
+
+namespace kibbo {
+namespace {
+
+constexpr int BOAT_FIGHT = 10;
+
+/// Puts a stone of the heroes at a point for one tick, which spares a test the aiming.
+void strike(support::TestGame& game, Point at) {
+    auto& fight = game.get<MiniGamBoatOsmir>("minigameBoatOsmir");
+    const Ref<Cocos> stone = Base::addChildExt(&fight, make<Cocos>("el_j10_vividItone", 0, 0, fight), at.x, at.y);
+    fight.checkHitBullet(*stone, stone->localToGlobal());
+    stone->removeMe();
+}
+
+constexpr Point BOAT_NINJA{556, 440};
+
+int hits(support::TestGame& game) { return game.get<MiniGamBoatOsmir>("minigameBoatOsmir").ninjaBoatAnim->kHits; }
+
+TEST(BoatFight, AStoneThatGetsThroughSinksTheBoatAndTheFightStartsAfresh) {
+    support::TestGame game({.entry = BOAT_FIGHT});
+    strike(game, BOAT_NINJA);
+    game.play("until lost within 6 \n expect el_j10_vividi.label = killed \n click 400 300");
+    EXPECT_EQ(game.sounds().count("arrow_start"), 0);
+    game.play("until el_j10_vividi.label = stand within 5 \n expect el_j10_ninja_stone gone");
+    EXPECT_EQ(hits(game), 0);
+}
+
+TEST(BoatFight, ARockNinjaWhoIsLeftAloneLeapsAboard) {
+    support::TestGame game({.entry = BOAT_FIGHT});
+    game.play(R"(while not lost within 20
+                   if el_j10_ninja_stone.in_mc.label = stand
+                     click 300 470
+                   end
+                 end
+                 expect el_j10_vividi.label = killed2)");
+}
+
+TEST(BoatFight, ARockNinjaWhoIsHitFallsIntoTheSea) {
+    support::TestGame game({.entry = BOAT_FIGHT});
+    game.play("until el_j10_ninja_rock exists and el_j10_ninja_rock.x < 600");
+    strike(game, game.get("el_j10_ninja_rock").localToGlobal({0, -40}));
+    game.play("until el_j10_ninja_rock.in_mc.label = killed within 2");
+    EXPECT_EQ(game.sounds().count("ninja_water_j"), 1);
+}
+
+TEST(BoatFight, AHitSparesTheBoatNinjaForAWhileAndALateOneMakesHimDropHisStone) {
+    support::TestGame game({.entry = BOAT_FIGHT});
+    strike(game, BOAT_NINJA);
+    game.wait(1.4);
+    strike(game, BOAT_NINJA);
+    EXPECT_EQ(hits(game), 1);
+
+    game.play("until el_j10_ninja.in_mc.label = throw_stone");
+    game.frames(12);
+    strike(game, BOAT_NINJA);
+    EXPECT_EQ(hits(game), 2);
+    EXPECT_EQ(game.get("el_j10_ninja_stone").x(), 550);
+    game.wait(1.5);
+    EXPECT_EQ(game.sounds().count("stone_water_j"), 1);
+}
+
+TEST(BoatFight, OnAPhoneTheReleaseThrowsAndAlwaysToTheRight) {
+    support::TestGame game({.phone = true, .entry = BOAT_FIGHT});
+    game.play(R"(press 60 470
+                 wait 0.2
+                 expect el_j10_vividItone gone
+                 release
+                 wait 0.2
+                 expect el_j10_vividItone.x > 170 and el_j10_vividItone.y < 420
+                 tap 400 300
+                 expect el_j10_vividItone.count = 1)");
+}
+
+}  // namespace
+}  // namespace kibbo

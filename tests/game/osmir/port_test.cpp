@@ -1,0 +1,76 @@
+#include <gtest/gtest.h>
+
+#include "game/mechanisms/switches/physics_switcher.h"
+#include "support/test_game.h"
+
+namespace kibbo {
+namespace {
+
+class Port : public testing::Test {
+protected:
+    Port() { game.play("until hero.count = 3 \n until idle \n wait 0.6"); }
+
+    void pull(const std::string& rope) { game.get<PhysicsSwitcher>(rope).changeSwitcherState_(); }
+
+    support::TestGame game{{.entry = 9}};
+};
+
+TEST_F(Port, OnlyTheSecondRopeLowersTheBoatAndOnlyOnce) {
+    pull("j8_switch#1");
+    game.play("click j8_switch#2 \n wait 4 \n expect j8_boat gone");
+    for (int pulls = 0; pulls < 3; ++pulls) {
+        pull("j8_switch#2");
+        game.wait(2);
+    }
+    EXPECT_TRUE(game.holds("j8_boat.count = 1"));
+    EXPECT_EQ(game.sounds().count("boat_fall_j"), 1);
+    EXPECT_EQ(game.sounds().count("boat_water_j"), 1);
+}
+
+TEST_F(Port, TheBoatCarriesEverybodyOff) {
+    pull("j8_switch#2");
+    game.play(R"(until j8_boat exists
+                 click vividIlim
+                 click 600 420
+                 until won
+                 wait 1.2
+                 expect j8_boat.x > 620 and every hero.x > j8_boat.x and every hero.y < 430)");
+}
+
+TEST_F(Port, WithoutTheBoatTheSeaIsTheEnd) { game.play("click vividIlim \n click 592 420 \n until lost within 10"); }
+
+TEST_F(Port, TheOctopusTakesTheNearestHeroAndGivesHimBack) {
+    game.play(R"(click j8_barrel_octopus +20 -22
+                 expect j8_barrel_octopus.in_mc.label = kibboMini_in
+                 until kibboMini hidden within 2
+                 until kibboMini visible within 5
+                 expect kibboMini near 153 405 by 3
+                 wait 1.5
+                 click kibboMini
+                 click 260 425
+                 until kibboMini.x > 200 within 3)");
+    game.play("until idle \n click kibboMini \n click 153 428 \n until idle \n wait 0.6");
+    EXPECT_TRUE(game.get<PhysicsSwitcher>("j8_barrel_octopus").isSwitcherOn());
+}
+
+TEST_F(Port, TheDolphinPlaysWithMiniAlone) {
+    auto& barrel = game.get<PhysicsSwitcher>("j8_barrel");
+    ASSERT_EQ(barrel.checkSwitchWith.size(), 1u);
+    game.play(R"(click kibboMini
+                 click 272 425
+                 until idle
+                 wait 0.6
+                 click j8_barrel +14 -14
+                 expect kibboMini near 284 420 by 2
+                 click kibboBig
+                 click 60 425
+                 wait 3
+                 expect kibboMini near 284 420 by 2 and kibboMini.state = wait
+                 until kibboMini.state = stand within 1.5
+                 wait 0.7)");
+    EXPECT_EQ(game.sounds().count("dolphin_j"), 1);
+    EXPECT_TRUE(barrel.isSwitcherOn());
+}
+
+}  // namespace
+}  // namespace kibbo
