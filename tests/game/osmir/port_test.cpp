@@ -15,6 +15,13 @@ protected:
     support::TestGame game{{.entry = 9}};
 };
 
+TEST_F(Port, TheDragonBoatGetsAwayOnce) {
+    game.wait(25);
+    for (const char* sound :
+         {"dragon_stone_loop_j", "dragon_wood_j", "ninja_jump_j", "ninja_down_j", "boat_loop_ninja_j"})
+        EXPECT_EQ(game.sounds().count(sound), 1) << sound;
+}
+
 TEST_F(Port, OnlyTheSecondRopeLowersTheBoatAndOnlyOnce) {
     pull("j8_switch#1");
     game.play("click j8_switch#2 \n wait 4 \n expect j8_boat gone");
@@ -37,7 +44,9 @@ TEST_F(Port, TheBoatCarriesEverybodyOff) {
                  expect j8_boat.x > 620 and every hero.x > j8_boat.x and every hero.y < 430)");
 }
 
-TEST_F(Port, WithoutTheBoatTheSeaIsTheEnd) { game.play("click vividIlim \n click 592 420 \n until lost within 10"); }
+TEST_F(Port, WithoutTheBoatTheSeaIsTheEnd) {
+    game.play("click vividIlim \n click 592 420 \n until lost within 10");
+}
 
 TEST_F(Port, TheOctopusTakesTheNearestHeroAndGivesHimBack) {
     game.play(R"(click j8_barrel_octopus +20 -22
