@@ -24,6 +24,11 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
   endif()
 endif()
 
+if(EMSCRIPTEN)
+  # WebAssembly's own exceptions cost no time until one is thrown; those emulated in JavaScript would slow every call.
+  add_compile_options(-fwasm-exceptions "SHELL:-Xclang -fno-pch-timestamp")
+endif()
+
 if(KIBBO_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
   add_link_options(-fsanitize=address,undefined)

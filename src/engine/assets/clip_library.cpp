@@ -1,7 +1,5 @@
 #include "engine/assets/clip_library.h"
 
-#include <cctype>
-
 #include "engine/assets/pack_reader.h"
 
 namespace engine {
@@ -13,13 +11,6 @@ constexpr std::string_view INDEX_MAGIC = "KCI1";
 /// The pieces of a frame that one file adds to another's clip are classes named "host@frame.layer".
 bool isPiece(const std::string& name) {
     return name.find('@') != std::string::npos;
-}
-
-/// A frame that was added by its label alone has no number in its name, and always counts.
-bool isPieceOfOtherFrame(const std::string& name, int frame) {
-    if (!isPiece(name)) return false;
-    const std::string place = name.substr(name.find('@') + 1);
-    return std::isdigit(static_cast<unsigned char>(place[0])) && !place.starts_with(std::to_string(frame) + '.');
 }
 
 }  // namespace
@@ -64,34 +55,26 @@ std::vector<std::string> ClipLibrary::classNames() const {
     return names;
 }
 
-std::set<std::string> ClipLibrary::reachedFrom(std::string_view className, std::optional<int> frame) const {
+std::set<std::string> ClipLibrary::reachedFrom(std::string_view className) const {
     std::set<std::string> reached;
     std::vector<std::string> waiting{std::string(className)};
     while (!waiting.empty()) {
         const auto listed = index_.find(waiting.back());
         waiting.pop_back();
         if (listed == index_.end() || !reached.insert(listed->first).second) continue;
-        for (const std::string& name : listed->second.clips)
-            if (!frame || !isPieceOfOtherFrame(name, *frame)) waiting.push_back(name);
+        waiting.insert(waiting.end(), listed->second.clips.begin(), listed->second.clips.end());
     }
     return reached;
 }
 
 ClipLibrary::Uses ClipLibrary::usesOf(std::string_view className) const {
     Uses uses;
-    for (const std::string& name : reachedFrom(className, std::nullopt)) {
+    for (const std::string& name : reachedFrom(className)) {
         if (name != className && !isPiece(name)) uses.clips.insert(name);
         const std::vector<std::string>& sounds = index_.at(name).sounds;
         uses.sounds.insert(sounds.begin(), sounds.end());
     }
     return uses;
-}
-
-std::set<std::string> ClipLibrary::filesFor(std::string_view className, int frame) const {
-    std::set<std::string> files;
-    for (const std::string& name : reachedFrom(className, frame))
-        if (const Entry& entry = index_.at(name); entry.aliasOf.empty()) files.insert(entry.file);
-    return files;
 }
 
 }  // namespace engine

@@ -30,10 +30,6 @@ public:
     };
     Uses usesOf(std::string_view className) const;
 
-    /// The files that showing a class needs, for a platform that has to fetch them ahead. Of the frames that other
-    /// files add to a clip (a background for each level), only `frame` counts.
-    std::set<std::string> filesFor(std::string_view className, int frame = 1) const;
-
     /// "file:line: name" of each drawing that no clip shows.
     const std::vector<std::string>& unusedDrawings() const { return unusedDrawings_; }
 
@@ -47,8 +43,8 @@ private:
 
     std::string read(const std::string& path);
 
-    /// The class and all that it holds; with `frame`, without the pieces of other added frames.
-    std::set<std::string> reachedFrom(std::string_view className, std::optional<int> frame) const;
+    /// The class and all that it holds.
+    std::set<std::string> reachedFrom(std::string_view className) const;
 
     AssetSource& assets_;
     std::map<std::string, Entry, std::less<>> index_;

@@ -36,6 +36,9 @@ struct BuildOptions {
 
     /// Asked on every frame of the loading screen.
     std::function<LoadProgress()> loadProgress = [] { return LoadProgress{}; };
+    /// Given the step that opens an entry or the map. Where their art is still on its way behind the menu, the platform
+    /// keeps the step until all of it has come, and holds back the player's input meanwhile.
+    std::function<void(std::function<void()>)> afterLevelArt = [](const std::function<void()>& open) { open(); };
 
     std::shared_ptr<Analytics> analytics = std::make_shared<Analytics>();
     Portals portals;

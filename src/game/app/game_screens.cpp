@@ -1,6 +1,7 @@
 #include "engine/display/stage.h"
 #include "game/app/game.h"
 #include "game/app/levels_info.h"
+#include "game/app/preloader.h"
 #include "game/app/tarvik_splash.h"
 #include "game/app/tracking.h"
 #include "game/frame/saver.h"
@@ -37,7 +38,7 @@ void Game::goScreenGame(std::optional<int> number) {
     if (number) saver->setData("numberLevel", numberLevel);
     doneLevels = std::max(doneLevels, numberLevel);
     saver->setData("doneLevels", doneLevels);
-    goFrame(make<ScreenLevel>(numberLevel));
+    Preloader::options().afterLevelArt([this] { goFrame(make<ScreenLevel>(numberLevel)); });
 }
 
 void Game::finishPart() {
@@ -49,11 +50,13 @@ void Game::finishPart() {
 }
 
 void Game::goScreenMapNew() {
-    if (isWebLayout) {
-        goFrame(make<ScreenMapNew>());
-    } else {
-        goFrame(make<ScreenMapBig>());
-    }
+    Preloader::options().afterLevelArt([this] {
+        if (isWebLayout) {
+            goFrame(make<ScreenMapNew>());
+        } else {
+            goFrame(make<ScreenMapBig>());
+        }
+    });
 }
 
 void Game::goScreenMenu(bool isFirstTime) {

@@ -4,9 +4,9 @@
 
 #include <stdexcept>
 
+#include "platform/common/glow.h"
 #include "platform/native/cairo_figures.h"
 #include "platform/native/fonts.h"
-#include "platform/native/glow.h"
 
 namespace platform {
 

@@ -74,8 +74,6 @@ TEST_F(ClipLibraryTest, LoadsAnAddedFrameOnlyWhenItsContentIsAskedFor) {
     EXPECT_THAT(assets.reads, ElementsAre("clips/index", "clips/gate.pack"));
     EXPECT_NE(library.find(std::get<Layer::Symbol>(wall.content).className), nullptr);
     EXPECT_EQ(assets.reads.back(), "clips/yard.pack");
-    EXPECT_THAT(library.filesFor("backgrounds"), ElementsAre("clips/gate.pack"));
-    EXPECT_THAT(library.filesFor("backgrounds", 7), ElementsAre("clips/gate.pack", "clips/yard.pack"));
 }
 
 TEST_F(ClipLibraryTest, TellsWhatIsUsed) {

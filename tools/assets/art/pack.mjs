@@ -204,3 +204,15 @@ export function encodeIndex(classes, unusedDrawings) {
   });
   return sealed(INDEX_MAGIC, body);
 }
+
+/** The classes `{name, pack, aliasOf, clips, sounds}` of an index. */
+export function decodeIndex(bytes) {
+  let at = sealed(INDEX_MAGIC, Buffer.alloc(0)).length;
+  const whole = () => (bytes[at] < 128 ? bytes[at++] : bytes[at++] - 128 + 128 * whole());
+  const list = (read) => Array.from({ length: whole() }, read);
+  const text = () => {
+    const length = whole();
+    return bytes.toString('utf8', at, (at += length));
+  };
+  return list(() => ({ name: text(), pack: text(), aliasOf: text(), clips: list(text), sounds: list(text) }));
+}

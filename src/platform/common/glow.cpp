@@ -1,4 +1,4 @@
-#include "platform/native/glow.h"
+#include "platform/common/glow.h"
 
 #include <algorithm>
 #include <array>

@@ -1,0 +1,73 @@
+import assert from 'node:assert/strict';
+import test from 'node:test';
+import { wavesOfPacks } from '../../tools/web/waves.mjs';
+import { ROOT } from '../../tools/web/site.mjs';
+import { eventually, PHONE, TO_ENTRY_2, TO_MENU, visit } from './visitor.mjs';
+
+const MEGABYTE = 1e6;
+const waves = wavesOfPacks(ROOT);
+const isPackOf = (wave) => (url) => waves.get(url.pathname.match(/(\w+)\.pack$/)?.[1]) === wave;
+
+test('at most 2 MB come before the menu, and 12 MB in all', () =>
+  visit({ shipped: true }, async (visitor) => {
+    const sizes = new Map();
+    visitor.server.on('served', (url, size) => sizes.set(url, size));
+    const megabytes = () => [...sizes.values()].reduce((sum, size) => sum + size) / MEGABYTE;
+
+    // The levels' art is asked for when the menu shows; here that is when the count is taken.
+    let beforeMenu;
+    await visitor.page.route(isPackOf('levels'), (route) => {
+      beforeMenu ??= megabytes();
+      return route.continue();
+    });
+    await visitor.open();
+    const files = JSON.parse(await visitor.page.locator('#files').textContent());
+    await eventually('every file', () => [...sizes.keys()].filter((url) => url.includes('?v=')).length === files.length);
+
+    console.log(`gzip: ${beforeMenu.toFixed(2)} MB before the menu, ${megabytes().toFixed(2)} MB in all`);
+    assert.ok(beforeMenu <= 2 && megabytes() <= 12);
+  }));
+
+for (const [layout, device] of Object.entries({ web: {}, phone: PHONE })) {
+  test(`in the ${layout} layout each screen waits for its art, and none for sounds`, () =>
+    visit(device, async (visitor) => {
+      const { page } = visitor;
+      const withheld = new Set(['menu', 'levels']);
+      for (const wave of withheld) {
+        await page.route(isPackOf(wave), (route) => (withheld.has(wave) ? route.abort() : route.continue()));
+      }
+      await page.route(/\.ogg/, (route) => route.fulfill({ status: 503 }));
+      visitor.excused = /Failed to load resource/;
+
+      await visitor.open();
+      await visitor.play('wait 3 \n expect screen = loading and progBar_mc.frame > 1');
+      withheld.delete('menu');
+      await visitor.play(`${TO_MENU} \n click credits_btn \n until screen = credits \n wait 1 \n click close_btn \n ${TO_MENU}`);
+      await visitor.play('click play_btn \n wait 2 \n click credits_btn \n wait 1 \n expect screen = menu');
+      assert.ok(await page.locator('#waiting').isVisible());
+      withheld.delete('levels');
+      await visitor.play('until screen = level \n wait 1');
+      assert.ok(await page.locator('#waiting').isHidden());
+
+      // Whoever comes back is taken to the map, which shows a picture of every level.
+      await visitor.play('if entry = 1 \n click skip_comix_btn \n end \n until entry = 2');
+      withheld.add('levels');
+      await visitor.open();
+      await visitor.play(`${TO_MENU} \n click play_btn \n wait 2 \n expect screen = menu`);
+      withheld.delete('levels');
+      await visitor.play('until screen = map \n wait 1');
+    }));
+}
+
+test('a file that comes damaged is fetched again', () =>
+  visit({}, async (visitor) => {
+    const seen = new Set();
+    await visitor.page.route(/\.(pack|wasm)/, async (route) => {
+      if (seen.has(route.request().url())) return route.continue();
+      seen.add(route.request().url());
+      const body = await (await route.fetch()).body();
+      return route.fulfill({ body: seen.size % 2 ? body.subarray(1) : body.reverse() });
+    });
+    await visitor.open();
+    await visitor.play(`${TO_MENU} \n ${TO_ENTRY_2} \n wait 1`);
+  }));
