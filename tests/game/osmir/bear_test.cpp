@@ -1,0 +1,86 @@
+#include <gtest/gtest.h>
+
+#include "game/characters/character.h"
+#include "game/level/physics_world.h"
+#include "support/test_game.h"
+
+namespace {
+
+using namespace kibbo;
+
+struct Gorge : testing::Test {
+    void SetUp() override { game.play("click exit_btn \n wait 0.3"); }
+
+    void place(const std::string& hero, Point at) {
+        game.get<Character>(hero).setPos(at);
+        game.get<Character>(hero).wakeUp();
+        game.play("until idle");
+    }
+
+    int playing(std::string_view clip) const {
+        const auto& sounds = game.sounds();
+        return int(std::count_if(sounds.voices.begin(), sounds.voices.end(), [&](const auto& voice) {
+            return voice.clip == clip && !sounds.stopped.contains(voice.id);
+        }));
+    }
+
+    support::TestGame game{{.entry = 8}};
+};
+
+TEST_F(Gorge, WithoutTheFishTheBearGrowlsAndMiniGetsBackByTheCreeper) {
+    place("kibboMini", {400, 172});
+    EXPECT_EQ(playing("bear_snores_loop_j"), 1);
+    game.play("click kibboMini \n click 560 160 \n until j7_bear.in_mc.label = angry");
+    EXPECT_EQ(playing("bear_snores_loop_j"), 0);
+    EXPECT_EQ(game.sounds().count("bear_fish_j"), 1);
+
+    game.play("until idle \n click 480 215 \n until kibboMini.y > 320 \n until idle \n wait 3");
+    EXPECT_EQ(playing("bear_snores_loop_j"), 1);
+    EXPECT_TRUE(game.holds("j7_bear.in_mc.label = stand and exit hidden and not lost"));
+}
+
+TEST_F(Gorge, NeitherTheRockNorTheCreeperLetsAClimberReachTheBear) {
+    game.play("click kibboBig \n click 480 215 \n wait 4");
+    EXPECT_TRUE(game.holds("every hero.y > 300"));
+
+    place("vividIlim", {100, 172});
+    game.play("click vividIlim \n repeat 3 \n click vividIlim +50 -90 \n wait 2.5 \n click 300 160 \n wait 1 \n end");
+    EXPECT_TRUE(game.holds("vividIlim.x < 135"));
+}
+
+TEST_F(Gorge, TheFishIsCaughtOnlyInTheAirAndThenTheThrowIsTaught) {
+    for (const char* hero : {"kibboBig", "kibboMini", "vividIlim"}) place(hero, {140, 318});
+    game.wait(6);
+    ASSERT_TRUE(game.holds("j7_fish exists")) << "it is out of reach from the bridge";
+
+    game.play(R"(
+        click vividIlim
+        until j7_fish.in_mc.label = in2
+        click vividIlim +0 -61
+        until j7_fish.in_mc.label = jump1
+        expect vividIlim.state = hang and vividIlim touches j7_fish
+        until j7_fish gone within 2
+        wait 1.8
+        expect exit_btn hidden
+        until exit_btn visible within 0.4)");
+}
+
+TEST_F(Gorge, AnyHeroFeedsTheBearWhoLeavesHisDenAndClearsTheWay) {
+    PhysicsWorld::iAm->inventory.insert("j7_fish");
+    place("kibboBig", {400, 165});
+    const auto& bear = game.get<Character>("j7_bear");
+    game.play("click kibboBig \n click 560 160 \n until j7_bear gone");
+    EXPECT_EQ(game.get<Character>("kibboBig")._frame, "with_fish");
+
+    game.wait(4.8);
+    EXPECT_EQ(bear.ani_mc->anim(), "killed");
+    EXPECT_TRUE(game.holds("exit hidden"));
+    EXPECT_EQ(playing("bear_step_loop_j"), 1);
+    game.wait(10);
+    EXPECT_TRUE(game.holds("exit visible"));
+    EXPECT_EQ(playing("bear_step_loop_j") + playing("bear_snores_loop_j"), 0);
+    for (const char* clip : {"bear_jump_j", "bear_eats_j", "bear_stone_j"})
+        EXPECT_EQ(game.sounds().count(clip), 1) << clip;
+}
+
+}  // namespace
