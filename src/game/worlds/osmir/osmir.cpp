@@ -43,6 +43,12 @@
 #include "game/worlds/osmir/pond/fish_osmir1.h"
 #include "game/worlds/osmir/pond/fisherman_osmir1.h"
 #include "game/worlds/osmir/waggon/donkey_waggon_osmir6.h"
+#include "game/worlds/osmir/machine/back_trains_osmir11.h"
+#include "game/worlds/osmir/machine/eyes_switcher_osmir11.h"
+#include "game/worlds/osmir/net/fountain_osmir5.h"
+#include "game/worlds/osmir/net/net_osmir5.h"
+#include "game/worlds/osmir/net/reporter_osmir5.h"
+#include "game/worlds/osmir/pet_care/mini_game_tamagochi_osmir.h"
 
 namespace kibbo {
 namespace {
@@ -115,6 +121,8 @@ TagTable tags() {
         row<PhysicsLift>({"j4_lift", "j4_upper_lift"}, [](PhysicsLift& lift) { lift.m = 1.5; }),
 
         // The game machine
+        row<BackTrainsOsmir11>({"j11_back"}), row<EyesSwitcherOsmir11>({"j11_eyes_hello"}),
+        row<MiniGameTamagochiOsmir>({"minigameTamagochiOsmir"}),
 
         // The samurai
         row<SamuraiOsmir13>({"j13_samurai"}),
