@@ -49,6 +49,15 @@
 #include "game/worlds/osmir/net/net_osmir5.h"
 #include "game/worlds/osmir/net/reporter_osmir5.h"
 #include "game/worlds/osmir/pet_care/mini_game_tamagochi_osmir.h"
+#include "game/hints/tip.h"
+#include "game/level/work_zone.h"
+#include "game/worlds/osmir/airport/big_robo_osmir4.h"
+#include "game/worlds/osmir/airport/commercial_osmir4.h"
+#include "game/worlds/osmir/street/garbage_conveyour.h"
+#include "game/worlds/osmir/street/garbage_robot_osmir.h"
+#include "game/worlds/osmir/street/ind_climber_osmir2.h"
+#include "game/worlds/osmir/street/kind_robot_osmir.h"
+#include "game/worlds/osmir/street/robot_dog_osmir.h"
 
 namespace kibbo {
 namespace {
@@ -114,11 +123,26 @@ TagTable tags() {
         // The robot dog
         row<PhysicsWheel>({"j2_wheel"}),
         row<PhysicsLift>({"j2_lift"}),
+        row<PhysicsWheel>({"j2_wheel"}), row<PhysicsLift>({"j2_lift"}),
+        row<RobotDogOsmir>({"j2_robot_dog"}, [](RobotDogOsmir& dog) { dog.collideChars = false; }),
+        row<KindRobotOsmir>({"j2_kind_robot"},
+                            [](KindRobotOsmir& robot) {
+                                constexpr int AIRPORT_HALL = 78;
+                                if (robot.getWZ()->levelN() != AIRPORT_HALL) return;
+                                robot.collideChars = false;
+                                robot.setGlad();
+                            }),
+        row<GarbageRobotOsmir>({"j2_garbage_robot"}),
+        row<GarbageConveyour>({"j2_conveyor"}),
+        row<IndClimberOsmir2>({"j2_industrial_climber"}),
+        row<Tip>({"j2_tip_magnet"}),
 
         // The escalators
         row<PhysicsConveyour>({"j4_escalator"}), row<PhysicsSwitcher>({"j4_lever"}, SwitchSettings::tallLever),
         row<PhysicsSwitcher>({"j4_btn"}, SwitchSettings::staysArmed),
         row<PhysicsLift>({"j4_lift", "j4_upper_lift"}, [](PhysicsLift& lift) { lift.m = 1.5; }),
+        row<BigRoboOsmir4>({"j4_bigRobo"}),
+        row<CommercialOsmir4>({"j4_commercial"}),
 
         // The game machine
         row<BackTrainsOsmir11>({"j11_back"}), row<EyesSwitcherOsmir11>({"j11_eyes_hello"}),
