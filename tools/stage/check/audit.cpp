@@ -48,6 +48,10 @@ void Audit::needClip(const std::string& name, const std::string& place) {
     report("missing clip " + name + ": " + place);
 }
 
+void Audit::noteMade(const std::string& name) {
+    if (clips_.contains(name)) useClip(name);
+}
+
 void Audit::needSound(const std::string& request, const std::string& place) {
     const std::string name = firstWordOf(request);
     if (const auto queue = QuestData::MusicQueues().find(name); queue != QuestData::MusicQueues().end()) {
@@ -96,7 +100,9 @@ void Audit::readLiteral(const Literal& literal) {
     const bool isPlayed =
         literal.callee.starts_with("playSound") || literal.callee == "playMusic" || literal.callee == "playFonSound";
     // The tracks of a playlist are literals themselves, and are heard of in their turn.
-    if (QuestData::soundFor(name) || (isPlayed && !QuestData::MusicQueues().contains(name))) {
+    const auto row = QuestData::soundFor(name);
+    if (row && planned_.contains(firstWordOf(*row))) return;
+    if (row || (isPlayed && !QuestData::MusicQueues().contains(name))) {
         needRow(name, literal.place);
     }
     if (literal.callee == "makeClip") needClip(name, literal.place);

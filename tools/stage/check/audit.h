@@ -17,6 +17,8 @@ public:
     Audit(const engine::ClipLibrary& clips, std::set<std::string> sounds, std::set<std::string> planned);
 
     void needClip(const std::string& name, const std::string& place);
+    /// A clip that the running game has made, which may be a nameless piece of another.
+    void noteMade(const std::string& name);
     void needSound(const std::string& request, const std::string& place);
 
     /// The attributes of a `<world>`.

@@ -20,7 +20,7 @@ public:
 
     std::shared_ptr<const engine::ClipDef> find(std::string_view className) override {
         auto clip = library_.find(className);
-        if (clip) audit_.needClip(std::string(className), {});
+        if (clip) audit_.noteMade(std::string(className));
         return clip;
     }
 
