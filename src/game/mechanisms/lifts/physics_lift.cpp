@@ -24,7 +24,7 @@ void keepRidersAboard(const PhysicsLift& lift) {
 }  // namespace
 
 PhysicsLift::PhysicsLift(std::string_view tag) : PhysicsMovedBy(tag) {
-    sndMove = "1";
+    sndMove = std::string("1");  // GCC 12 at -O2 sees an overrun in assigning the bare literal
     objInfoParams.add("dy", dy);
     objInfoParams.add("useInMc", useInMc);
     objInfoParams.add("auto", isAuto);
