@@ -1,5 +1,7 @@
 import assert from 'node:assert/strict';
+import path from 'node:path';
 import test from 'node:test';
+import { listFiles } from '../../tools/assets/cache.mjs';
 import { wavesOfPacks } from '../../tools/web/waves.mjs';
 import { ROOT } from '../../tools/web/site.mjs';
 import { eventually, PHONE, TO_ENTRY_2, TO_MENU, visit } from './visitor.mjs';
@@ -7,6 +9,13 @@ import { eventually, PHONE, TO_ENTRY_2, TO_MENU, visit } from './visitor.mjs';
 const MEGABYTE = 1e6;
 const waves = wavesOfPacks(ROOT);
 const isPackOf = (wave) => (url) => waves.get(url.pathname.match(/(\w+)\.pack$/)?.[1]) === wave;
+
+test("the levels' own art is left to come behind the menu", () => {
+  const early = listFiles(path.join(ROOT, 'assets/osmir/art'), /\.xml$/)
+    .filter((file) => !/\/(screens|kit|cast)\//.test(file))
+    .filter((file) => ['start', 'menu'].includes(waves.get(path.basename(file, '.xml'))));
+  assert.deepEqual(early, []);
+});
 
 test('at most 2 MB come before the menu, and 12 MB in all', () =>
   visit({ shipped: true }, async (visitor) => {

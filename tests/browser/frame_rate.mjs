@@ -3,26 +3,19 @@
 import fs from 'node:fs';
 import path from 'node:path';
 import { ROOT } from '../../tools/web/site.mjs';
-import { TO_MENU, visit } from './visitor.mjs';
+import { visit } from './visitor.mjs';
 
 const SECONDS = 6;
 const [size = '1404x1080', ...chosen] = process.argv.slice(2);
 const [width, height] = size.split('x').map(Number);
 const all = new Set(fs.readdirSync(path.join(ROOT, 'tests/walkthroughs/part4')).map((file) => parseInt(file, 10)));
 
-function saveProgress(entry) {
-  const [key] = Object.keys(localStorage);
-  localStorage[key] = localStorage[key].replace(/(key="(numberLevel|doneLevels)" value=")\d+/g, `$1${entry}`);
-}
-
 await visit({ viewport: { width, height } }, async (visitor) => {
   await visitor.open();
   await visitor.play('until screen = menu');
   for (const entry of chosen.length ? chosen : all) {
-    await visitor.page.evaluate(saveProgress, entry);
-    await visitor.open();
-    await visitor.play(`${TO_MENU} \n click play_btn \n until not screen = menu
-      if screen = map \n click play_btn \n end \n until screen = level \n wait 1`);
+    await visitor.ask('openEntry', entry);
+    await visitor.play('until screen = level \n wait 1');
     const { rate, costs } = await visitor.page.evaluate((seconds) => probe.measure(seconds), SECONDS);
     costs.sort((a, b) => a - b);
     const [median, worst] = [costs[costs.length >> 1], costs.at(-1)].map((ms) => ms.toFixed(1));

@@ -16,15 +16,16 @@ export function wavesOfPacks(root) {
   const sources = listFiles(assets, /\/art\/.*\.xml$/);
   const sourceOf = new Map(sources.map((file) => [path.basename(file, '.xml'), path.relative(assets, file)]));
 
+  // What a clip holds to which levels add frames (as pieces "host@frame.layer") shows only in a level or on the map.
+  const hosts = new Set(classes.flatMap(({ name }) => name.match(/^[^@]+(?=@)/) ?? []));
   const waves = new Map();
   const reached = new Set();
-  // A piece ("host@frame.layer") is what a level adds to a shared clip, and shows only in a level or on the map.
   const need = (name, wave) => {
-    if (name.includes('@') || reached.has(name)) return;
+    if (reached.has(name)) return;
     reached.add(name);
     const { pack, aliasOf, clips } = byName.get(name);
     if (!aliasOf && !waves.has(pack)) waves.set(pack, wave);
-    for (const used of clips) need(used, wave);
+    if (!hosts.has(name)) for (const used of clips) need(used, wave);
   };
   for (const { name } of classes) if (LOADING_SCREEN.test(name)) need(name, 'start');
   for (const [wave, folders] of Object.entries(EARLY_WAVES)) {

@@ -4,6 +4,7 @@
 
 #include "engine/assets/clip_library.h"
 #include "engine/display/stage.h"
+#include "game/app/game.h"
 #include "platform/browser/page_services.h"
 #include "platform/headless/headless_game.h"
 #include "stage/script/playthrough.h"
@@ -53,6 +54,12 @@ const engine::Point* TO_PAGE(locate)(int target, double dx, double dy) {
     const engine::Point point = stage::designSpace().localToGlobal(*place + engine::Point{dx, dy});
     share = {point.x / root.stageWidth(), point.y / root.stageHeight()};
     return &share;
+}
+
+/// For the benchmark; tests get to an entry as a player does.
+void TO_PAGE(openEntry)(int number) {
+    const engine::Dispatch dispatch;
+    kibbo::Game::iAm->goScreenGame(std::stoi(textOf(number)));
 }
 
 /// Plays a walkthrough in a game of its own, and prints the verdict.
