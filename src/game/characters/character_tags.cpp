@@ -73,7 +73,6 @@ TagTable characterTags() {
                                 clown.staticChar = true;
                                 clown.sndAngry = "horn";
                             }),
-
     };
 }
 

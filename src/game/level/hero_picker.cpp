@@ -121,7 +121,8 @@ CharacterHero* HeroPicker::getNearestMouseKibbo() const {
 }
 
 void HeroPicker::onKey(const KeyboardEvent& event) {
-    static constexpr std::array BY_DIGIT{CharacterHero::KIBBO_BIG, CharacterHero::KIBBO_SLIM, CharacterHero::KIBBO_MINI};
+    static constexpr std::array BY_DIGIT{CharacterHero::KIBBO_BIG, CharacterHero::KIBBO_SLIM,
+                                         CharacterHero::KIBBO_MINI};
     if (level_.isEditLevel || event.keyCode < '1' || event.keyCode > '3') return;
     if (CharacterHero* hero = level_.hero(BY_DIGIT.at(event.keyCode - '1'))) hero->moveForwardLayer();
 }

@@ -53,7 +53,9 @@ void LevelEnd::replay() {
     mayShowInterstitial() ? showInterstitial(restart) : restart();
 }
 
-bool LevelEnd::mayShowInterstitial() { return !Game::isWebLayout && now() - timePrevAds > AD_SPACING_MS; }
+bool LevelEnd::mayShowInterstitial() {
+    return !Game::isWebLayout && now() - timePrevAds > AD_SPACING_MS;
+}
 
 void LevelEnd::showInterstitial(Continuation then) {
     timePrevAds = now();
@@ -85,23 +87,24 @@ void LevelEnd::showPortalAd(const Continuation& next) {
 }
 
 LevelEnd::Continuation LevelEnd::showNewScreen() const {
-    return [abandoned = abandoned_, outcome = level_.levelComplete, isComix = level_.isComix, began = *WorkZone::tBegin] {
-        if (*abandoned) return;
-        Game& game = *Game::iAm;
-        game.setActiveApp(true, "showNewScreen");
-        if (outcome == WorkZone::Outcome::running) return;
-        *abandoned = true;
-        if (outcome == WorkZone::Outcome::win) {
-            if (!isComix) game.tracking().trackLevelGood(int(std::lround((now() - began) / 1000)));
-            game.goScreenGame(game.numberLevel + 1);
-            YomNative::getIns().log("level win..........");
-            YomNative::getIns().showUnityAdVideo();
-        } else {
-            if (!isComix) game.tracking().trackLevelBad(true);
-            WorkZone::isRetry = true;
-            game.goScreenGame();
-        }
-    };
+    return
+        [abandoned = abandoned_, outcome = level_.levelComplete, isComix = level_.isComix, began = *WorkZone::tBegin] {
+            if (*abandoned) return;
+            Game& game = *Game::iAm;
+            game.setActiveApp(true, "showNewScreen");
+            if (outcome == WorkZone::Outcome::running) return;
+            *abandoned = true;
+            if (outcome == WorkZone::Outcome::win) {
+                if (!isComix) game.tracking().trackLevelGood(int(std::lround((now() - began) / 1000)));
+                game.goScreenGame(game.numberLevel + 1);
+                YomNative::getIns().log("level win..........");
+                YomNative::getIns().showUnityAdVideo();
+            } else {
+                if (!isComix) game.tracking().trackLevelBad(true);
+                WorkZone::isRetry = true;
+                game.goScreenGame();
+            }
+        };
 }
 
 }  // namespace kibbo

@@ -51,7 +51,9 @@ void Paper::dim(bool on, double alpha) {
     paper_mc->setAlpha(alpha);
 }
 
-bool Paper::isShowAlphaPaper() const { return Game::isWebLayout || world_.levelFonFrame() == PHONE_LEVEL_WITH_FADES; }
+bool Paper::isShowAlphaPaper() const {
+    return Game::isWebLayout || world_.levelFonFrame() == PHONE_LEVEL_WITH_FADES;
+}
 
 void Paper::endFade() {
     if (!onFadeEnd_() && isShowAlphaPaper() && paper_mc) std::exchange(paper_mc, nullptr)->removeFromParent();

@@ -32,9 +32,13 @@ PhysicsMovie::PhysicsMovie(std::string_view tag) : classS(tag), physWorld(Physic
     setMouseEnbl(false);
 }
 
-WorkZone* PhysicsMovie::getWZ() const { return dynamic_cast<WorkZone*>(physWorld); }
+WorkZone* PhysicsMovie::getWZ() const {
+    return dynamic_cast<WorkZone*>(physWorld);
+}
 
-void PhysicsMovie::initMe() { physWorld->join(this); }
+void PhysicsMovie::initMe() {
+    physWorld->join(this);
+}
 
 void PhysicsMovie::setEventListeners(bool on) {
     Base::setEventListeners(on);
@@ -77,7 +81,9 @@ void PhysicsMovie::onMDown() {
     if (!physWorld->isEditLevel) mouseDown();
 }
 
-void PhysicsMovie::mouseDown() { physWorld->onMouseDownLevel(); }
+void PhysicsMovie::mouseDown() {
+    physWorld->onMouseDownLevel();
+}
 
 void PhysicsMovie::hideInReality(bool show) {
     myMC->setAlpha(show ? 1 : 0);
@@ -109,7 +115,9 @@ void PhysicsMovie::showTipClick(Point at) {
     if (!tipClick_mc) tipClick_mc = addChildExt(this, makeClip("mc_tip_click"), at.x, at.y);
 }
 
-void PhysicsMovie::hideTipClick() { removeChild(std::exchange(tipClick_mc, nullptr)); }
+void PhysicsMovie::hideTipClick() {
+    removeChild(std::exchange(tipClick_mc, nullptr));
+}
 
 void PhysicsMovie::scaleOnClick(bool on, double factor) {
     if (Game::isWebLayout || !isScaleOnClick) return;
@@ -134,7 +142,9 @@ void PhysicsMovie::appearPairTips() {
     }
 }
 
-void PhysicsMovie::playSoundHere(std::string_view request) { Game::iAm->playSound(request, x()); }
+void PhysicsMovie::playSoundHere(std::string_view request) {
+    Game::iAm->playSound(request, x());
+}
 
 void PhysicsMovie::setRepeatingTimer(Timer& timer, bool on) {
     if (on) {

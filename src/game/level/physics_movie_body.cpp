@@ -75,7 +75,8 @@ physics::Shape* PhysicsMovie::addShape(physics::Body& body, DisplayObject& child
     if (!outline || !outline->child("p1")) return nullptr;
     std::vector<Point> corners;
     while (const DisplayObject* point = outline->child("p" + std::to_string(corners.size() + 1))) {
-        corners.push_back(centre + Point{point->x() * child.scaleX() * toMetres.x, point->y() * child.scaleY() * toMetres.y});
+        corners.push_back(centre +
+                          Point{point->x() * child.scaleX() * toMetres.x, point->y() * child.scaleY() * toMetres.y});
     }
     return body.addPolygon(corners, material);
 }

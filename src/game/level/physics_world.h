@@ -132,7 +132,7 @@ protected:
     std::string clipPrefix;
     std::string clipPostfix = "_clip";
     std::vector<std::string> editPanelElements;  ///< the tags that the editor offers
-    LevelEditor* editor = nullptr;  ///< in developer mode only
+    LevelEditor* editor = nullptr;               ///< in developer mode only
 
 private:
     template <class T>

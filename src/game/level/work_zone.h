@@ -112,7 +112,7 @@ private:
     void onEF();
     bool afterFade();
 
-    Closing closing = Closing::no;  // what the end of the next fade leads to
+    Closing closing = Closing::no;         // what the end of the next fade leads to
     std::optional<Point> stagePointShake;  // the rest position while the screen shakes
     std::unique_ptr<Paper> paper_;
     std::unique_ptr<HeroPicker> picker_;

@@ -8,32 +8,32 @@
 #include "game/mechanisms/climbing/check_points.h"
 #include "game/mechanisms/climbing/jump_point.h"
 #include "game/mechanisms/climbing/ladder.h"
+#include "game/mechanisms/climbing/swing_rope.h"
 #include "game/mechanisms/exits/exit.h"
 #include "game/mechanisms/generators/generator.h"
-#include "game/mechanisms/pickups/special_action.h"
-#include "game/mechanisms/scenes/mult.h"
-#include "game/mechanisms/scenes/sound_element.h"
-#include "game/mechanisms/solids/physics_border.h"
-#include "game/mechanisms/climbing/swing_rope.h"
 #include "game/mechanisms/hazards/killing_water.h"
 #include "game/mechanisms/hazards/physics_water2.h"
 #include "game/mechanisms/jumping/physics_trampoline.h"
-#include "game/mechanisms/throwing/sling_shot.h"
-#include "game/mechanisms/throwing/sling_shot_stone.h"
-#include "game/mechanisms/water/physics_water.h"
 #include "game/mechanisms/lifts/chain_pirat.h"
 #include "game/mechanisms/lifts/moving_tank.h"
 #include "game/mechanisms/lifts/physics_lift.h"
 #include "game/mechanisms/lifts/rotating_platform.h"
 #include "game/mechanisms/morphs/tree_falling.h"
+#include "game/mechanisms/pickups/special_action.h"
 #include "game/mechanisms/platforms/boat_camvel5.h"
 #include "game/mechanisms/platforms/physics_moving1.h"
 #include "game/mechanisms/platforms/pinned_bodies.h"
+#include "game/mechanisms/scenes/mult.h"
+#include "game/mechanisms/scenes/sound_element.h"
+#include "game/mechanisms/solids/physics_border.h"
 #include "game/mechanisms/switches/fountain.h"
 #include "game/mechanisms/switches/physics_wheel.h"
 #include "game/mechanisms/switches/pult.h"
 #include "game/mechanisms/switches/switch_settings.h"
 #include "game/mechanisms/switches/wake_up_switch.h"
+#include "game/mechanisms/throwing/sling_shot.h"
+#include "game/mechanisms/throwing/sling_shot_stone.h"
+#include "game/mechanisms/water/physics_water.h"
 
 namespace kibbo {
 
@@ -82,13 +82,15 @@ TagTable mechanismTags() {
                                  SwitchSettings::softGlow(bell);
                                  bell.repeatOn = true;
                              }),
-        row<Pult>({"pult"}), row<Pult>({"br7_pult"}, SwitchSettings::craneConsole),
+        row<Pult>({"pult"}),
+        row<Pult>({"br7_pult"}, SwitchSettings::craneConsole),
         row<Pult>({"br11_pult"},
                   [](Pult& console) {
                       SwitchSettings::craneConsole(console);
                       console.onOffVis = false;
                   }),
-        row<Fountain>({"m_fountain"}), row<Fountain>({"aFountain"}, HIDDEN),
+        row<Fountain>({"m_fountain"}),
+        row<Fountain>({"aFountain"}, HIDDEN),
         row<WakeUpSwitch>({"wakeUpSwitch"}, HIDDEN),
 
         // Wheels
@@ -135,7 +137,8 @@ TagTable mechanismTags() {
                                 magnet.sndOn = "magnet_loop_j";
                                 magnet.moveImmidiately = Game::partNo >= 4;
                             }),
-        row<RotatingPlatform>({"f3_rotating_platform"}), row<ChainPirat>({"chain_pirat"}),
+        row<RotatingPlatform>({"f3_rotating_platform"}),
+        row<ChainPirat>({"chain_pirat"}),
         row<MovingTank>({"tank_fruit", "tank"}),
 
         // Platforms
@@ -159,7 +162,8 @@ TagTable mechanismTags() {
         row<TreeFalling>({"tree_falling_e"}),
 
         // Climbing
-        row<Ladder>({"bamboo", "bamboo2", "liana"}), row<Ladder>({"aBamboo"}, HIDDEN),
+        row<Ladder>({"bamboo", "bamboo2", "liana"}),
+        row<Ladder>({"aBamboo"}, HIDDEN),
         row<Ladder>({"ladder", "ladder2", "ladder3", "ladder4", "ladder_night", "ladderSmall_night", "ladder_v"},
                     [](Ladder& ladder) { ladder.animationHisBack = true; }),
         row<Ladder>({"aLadder"},
@@ -167,15 +171,19 @@ TagTable mechanismTags() {
                         ladder.animationHisBack = true;
                         ladder.hideInReality();
                     }),
-        row<Cable>({"m_aCable"}), row<Cable>({"aCable"}, HIDDEN), row<JumpPoint>({"jumpPoint"}),
+        row<Cable>({"m_aCable"}),
+        row<Cable>({"aCable"}, HIDDEN),
+        row<JumpPoint>({"jumpPoint"}),
         row<CheckPoints>({"checkPointsN6"}),
         row<SwingRope>({"br16_swing_rope", "f9_swing_rope"}),
 
         // Jumping
         row<PhysicsTrampoline>({"f12_jumping_foot"}),
         row<PhysicsTrampoline>({"spring_n"}, [](PhysicsTrampoline& spring) { spring.kPower = 1.2; }),
-        row<PhysicsTrampoline>({"caterpillar", "br_umbrella", "f4_jumping_cake"}, PhysicsTrampoline::clickableInFirstPart),
-        row<PhysicsTrampoline>({"br12_antEater", "m_br12_antEater"}, [](PhysicsTrampoline& antEater) { antEater.kPower = Game::isWebLayout ? 1 : 0.9; }),
+        row<PhysicsTrampoline>({"caterpillar", "br_umbrella", "f4_jumping_cake"},
+                               PhysicsTrampoline::clickableInFirstPart),
+        row<PhysicsTrampoline>({"br12_antEater", "m_br12_antEater"},
+                               [](PhysicsTrampoline& antEater) { antEater.kPower = Game::isWebLayout ? 1 : 0.9; }),
 
         // Water
         row<PhysicsWater>({"water"}),
@@ -219,7 +227,6 @@ TagTable mechanismTags() {
                    "comix3_br",   "m_comix3_br",     "m_comix4_br", "comix1F",     "comix2F",     "comix3F",
                    "comix4F",     "comix5F",         "comix_last"}),
         {{"comix4_br"}, makeSponsoredComic},
-
     };
 }
 

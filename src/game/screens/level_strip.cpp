@@ -27,7 +27,8 @@ LevelStrip::LevelStrip(int entryCount, std::function<void(int)> onTap)
 void LevelStrip::addCard(int entryNumber, const Ref<MovieClip>& card, bool locked) {
     const int index = entryNumber - 1;
     card->mouseChildren = false;
-    lists.push_back({index, addChildExt(this, card, FIRST_CARD.x + index * CARD_STEP, FIRST_CARD.y, CARD_SCALE), locked});
+    lists.push_back(
+        {index, addChildExt(this, card, FIRST_CARD.x + index * CARD_STEP, FIRST_CARD.y, CARD_SCALE), locked});
 }
 
 void LevelStrip::showEntry(int entryNumber) {
@@ -109,7 +110,8 @@ void LevelStrip::glideTo(double toX) {
     const double from = cardsPassed(), to = -toX / CARD_STEP;
     showCards(int(std::floor(std::min(from, to))), int(std::ceil(std::max(from, to))) + IN_VIEW - 1);
     runtime().tweens.add(
-        *this, this, {.x = toX, .seconds = GLIDE_SECONDS, .easing = Easing::easeOutCubic, .onComplete = [this] { settle(); }});
+        *this, this,
+        {.x = toX, .seconds = GLIDE_SECONDS, .easing = Easing::easeOutCubic, .onComplete = [this] { settle(); }});
 }
 
 void LevelStrip::settle() {

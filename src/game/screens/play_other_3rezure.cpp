@@ -68,8 +68,12 @@ void PlayOther3Rezure::showMouseOver(bool over, double seconds) {
         const Point inRow = startData0 + Point{layout_.CX - --toTheRight * layout_.DX, 0};
         const Point place = over ? inRow : card.start;
         runtime().tweens.add(*this, card.clip,
-                             {.x = place.x, .y = place.y, .rotation = over ? 0 : card.startRotation, .seconds = seconds,
-                              .easing = Easing::easeOutCubic, .onComplete = [this] { onCompleteMove(); }});
+                             {.x = place.x,
+                              .y = place.y,
+                              .rotation = over ? 0 : card.startRotation,
+                              .seconds = seconds,
+                              .easing = Easing::easeOutCubic,
+                              .onComplete = [this] { onCompleteMove(); }});
     }
 }
 
@@ -91,7 +95,8 @@ void PlayOther3Rezure::highlight() {
 void PlayOther3Rezure::onPress(MouseEvent& event) {
     if (!cur_mc) return;
     Game::iAm->onEveryButton(event);
-    Game::goToLink(brandLinks ? ofCard(*brandLinks, cur_mc->part) : ofCard(Game::settings().PRIMARY_LINKS, cur_mc->part));
+    Game::goToLink(brandLinks ? ofCard(*brandLinks, cur_mc->part)
+                              : ofCard(Game::settings().PRIMARY_LINKS, cur_mc->part));
 }
 
 void PlayOther3RezureLirrow::setEventListeners(bool on) {

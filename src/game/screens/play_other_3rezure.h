@@ -14,8 +14,8 @@ class PlayOther3Rezure : public Base {
 public:
     /// In pixels.
     struct Layout {
-        double DX = 145;  ///< between the cards of the row
-        double CX = 0;    ///< shifts the whole row
+        double DX = 145;       ///< between the cards of the row
+        double CX = 0;         ///< shifts the whole row
         double TEXT_DX = -60;  ///< from a card to its name
         double TEXT_DY = -93;
     };

@@ -30,9 +30,16 @@ ScreenCredits::ScreenCredits() : Screen("screenCredits") {
 
 void ScreenCredits::bind(Container* holder) {
     getMyMcsPropertiesFrom(holder,
-                           {{"texts_mc", texts_mc}, {"close_btn", close_btn}, {"fb_btn", fb_btn}, {"fb_txt", fb_txt},
-                            {"year_txt", year_txt}, {"sponsoredCredits_mc", sponsoredCredits_mc}, {"team_txt", team_txt},
-                            {"code_txt", code_txt}, {"art_txt", art_txt}, {"music_txt", music_txt}},
+                           {{"texts_mc", texts_mc},
+                            {"close_btn", close_btn},
+                            {"fb_btn", fb_btn},
+                            {"fb_txt", fb_txt},
+                            {"year_txt", year_txt},
+                            {"sponsoredCredits_mc", sponsoredCredits_mc},
+                            {"team_txt", team_txt},
+                            {"code_txt", code_txt},
+                            {"art_txt", art_txt},
+                            {"music_txt", music_txt}},
                            OtherChildren::accept);
 }
 

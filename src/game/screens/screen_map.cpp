@@ -9,8 +9,11 @@ namespace kibbo {
 ScreenMap::ScreenMap() : Screen("mc_mapScreen") {
     i_mc->gotoAndStop(Game::partNo);
     getMyMcsPropertiesFrom(i_mc,
-                           {{"left_btn", left_btn}, {"right_btn", right_btn}, {"close_btn", close_btn},
-                            {"caps_mc", caps_mc}, {"play_btn", play_btn}},
+                           {{"left_btn", left_btn},
+                            {"right_btn", right_btn},
+                            {"close_btn", close_btn},
+                            {"caps_mc", caps_mc},
+                            {"play_btn", play_btn}},
                            OtherChildren::accept);
     listEntries();
 }

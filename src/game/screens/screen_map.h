@@ -39,7 +39,9 @@ protected:
     void addHeroes(Point at);
     void addSponsor();
     static void playTurnSound() { game().playSound("scrolling offset=0.01"); }
-    static bool isReached(const Entry& entry) { return entry.number <= std::min(game().totalLevels, game().doneLevels); }
+    static bool isReached(const Entry& entry) {
+        return entry.number <= std::min(game().totalLevels, game().doneLevels);
+    }
 
     std::vector<Entry> entries;
     Ref<DisplayObject> left_btn, right_btn, close_btn;

@@ -55,8 +55,8 @@ void ScreenMapNew::makeButtons() {
         const auto made = make<BtnLevel>(inPartStyle("btn_level"));
         made->num = i + 1;
         const int column = i % BUTTONS_IN_ROW, row = i / BUTTONS_IN_ROW;
-        BtnLevel* button =
-            addChildExt(levelStage_mc, made, FIRST_BUTTON.x + column * BUTTON_STEP.x, FIRST_BUTTON.y + row * BUTTON_STEP.y);
+        BtnLevel* button = addChildExt(levelStage_mc, made, FIRST_BUTTON.x + column * BUTTON_STEP.x,
+                                       FIRST_BUTTON.y + row * BUTTON_STEP.y);
         button->listen(MOUSE_OVER, this, [this, button] { levels_mc->gotoAndStop(button->num); });
         buttons_.push_back(button);
     }
@@ -143,7 +143,9 @@ void ScreenMapNew::slide(const Ref<Bitmap>& oldPage, int direction) {
     i_mc->addChildAt(swapAnim_mc, i_mc->childIndex(levelStage_mc));
     levelStage_mc->visible = false;
     runtime().tweens.add(*this, swapAnim_mc,
-                         {.x = -direction * DESIGN_WIDTH, .seconds = SLIDE_SECONDS, .easing = Easing::easeInOutCubic,
+                         {.x = -direction * DESIGN_WIDTH,
+                          .seconds = SLIDE_SECONDS,
+                          .easing = Easing::easeInOutCubic,
                           .onComplete = [this] { endSlide(); }});
 }
 

@@ -41,7 +41,7 @@ private:
     std::vector<BtnLevel*> buttons_;
     std::vector<int> buttonEntries_;  ///< the entry number of each button in use
     int curStage = 0;                 ///< the page of the current entry
-    int showingStage = 0;  ///< from 0
+    int showingStage = 0;             ///< from 0
 };
 
 }  // namespace kibbo

@@ -6,7 +6,8 @@
 namespace kibbo {
 
 WindowExit::WindowExit() : WindowBase2("m_window_exit") {
-    getMyMcsPropertiesFrom(i_mc, {{"continue_btn", continue_btn}, {"exit_btn", exit_btn}, {"moregames_btn", moregames_btn}});
+    getMyMcsPropertiesFrom(i_mc,
+                           {{"continue_btn", continue_btn}, {"exit_btn", exit_btn}, {"moregames_btn", moregames_btn}});
 }
 
 void WindowExit::exitApp() {

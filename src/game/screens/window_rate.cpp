@@ -15,9 +15,12 @@ constexpr double LARGEST_CAPTION_SCALE = 1.5;
 }  // namespace
 
 WindowRate::WindowRate() : WindowBase2("m_window_rate"), in_mc(i_mc->clip("in_mc")) {
-    getMyMcsPropertiesFrom(in_mc ? in_mc.get() : i_mc,
-                           {{"ok_btn", ok_btn}, {"exit_btn", exit_btn}, {"exit2_btn", exit2_btn}, {"cap_txt", cap_txt},
-                            {"flag_mc", flag_mc}, {"other_langs_mc", other_langs_mc}});
+    getMyMcsPropertiesFrom(in_mc ? in_mc.get() : i_mc, {{"ok_btn", ok_btn},
+                                                        {"exit_btn", exit_btn},
+                                                        {"exit2_btn", exit2_btn},
+                                                        {"cap_txt", cap_txt},
+                                                        {"flag_mc", flag_mc},
+                                                        {"other_langs_mc", other_langs_mc}});
     cap_txt->setAutoSize(true);
 }
 
@@ -31,8 +34,8 @@ void WindowRate::scale(double k) {
 void WindowRate::setEventListeners(bool on) {
     WindowBase2::setEventListeners(on);
     if (!on) return;
-    LanguageSelector* selector =
-        addChild(make<LanguageSelector>(flag_mc, [this](const std::string&) { setLang(); }, other_langs_mc));
+    LanguageSelector* selector = addChild(make<LanguageSelector>(
+        flag_mc, [this](const std::string&) { setLang(); }, other_langs_mc));
     selector->onChangeUsualVis = [this](bool asText) { cap_txt->visible = asText; };
     cap_txt->visible = selector->usualVis();
 }

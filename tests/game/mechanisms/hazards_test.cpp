@@ -16,8 +16,8 @@ TEST(Hazards, EachEndsAFallInItsOwnWay) {
         const char* label;
         bool lost;
     };
-    for (const Case& test : {Case{"prickles1", "fly_kill", false}, Case{"aKillingWater", "angel", true},
-                             Case{"aWater", "swim", true}}) {
+    for (const Case& test :
+         {Case{"prickles1", "fly_kill", false}, Case{"aKillingWater", "angel", true}, Case{"aWater", "swim", true}}) {
         TestGame game({.level = FLOOR + "<" + test.tag + R"( x="300" y="400"/> <kibboBig x="300" y="250"/>)"});
         game.play(std::string("until kibboBig.label = ") + test.label + " within 2 \n wait 0.5");
         EXPECT_EQ(game.holds("lost"), test.lost) << test.tag;

@@ -106,7 +106,8 @@ TEST(Lift, CarriesHeroesUpAndDownWithoutCreepOrJitter) {
 }
 
 TEST(Wheel, DrivesAtALimitedSpeedAcrossItsLeftSideAndStopsWithThePointer) {
-    TestGame game({.level = withBig(R"(<chainLift x="450" y="400" id="1" dy="-300"/> <br_wheel x="145" y="360" id="1"/>)")});
+    TestGame game(
+        {.level = withBig(R"(<chainLift x="450" y="400" id="1" dy="-300"/> <br_wheel x="145" y="360" id="1"/>)")});
     auto& lift = game.get<PhysicsLift>("chainLift");
     game.play("until idle \n press br_wheel +0 24 \n wait 0.1");
 

@@ -15,7 +15,8 @@ protected:
     void checkHitBullet(Cocos&, Point) override { ++reports; }
 
     Ref<Cocos> launch(Point from, double degrees, double speed) {
-        return Base::addChildExt(WorkZone::iAm, make<Cocos>("el_j10_vividItone", toRadians(degrees), speed, *this), from.x, from.y);
+        return Base::addChildExt(WorkZone::iAm, make<Cocos>("el_j10_vividItone", toRadians(degrees), speed, *this),
+                                 from.x, from.y);
     }
 
     support::TestGame game{{.level = R"(<aBlock x="325" y="600"/>)"}};

@@ -20,7 +20,8 @@ std::string topFloor(std::string_view others) {
 }
 
 TEST(Airport, AHeroOnlyAnnoysTheBigRobot) {
-    TestGame game({.level = topFloor(R"(<j2_kind_robot x="80" y="416" id="1" heKills="0"/> <kibboBig x="330" y="420"/>)")});
+    TestGame game(
+        {.level = topFloor(R"(<j2_kind_robot x="80" y="416" id="1" heKills="0"/> <kibboBig x="330" y="420"/>)")});
     const auto& robot = game.get<Character>("j4_bigRobo");
     game.play("until idle \n wait 2 \n click kibboBig \n click 520 425 \n wait 1");
     EXPECT_EQ(robot._frame, "angry");
@@ -34,8 +35,9 @@ TEST(Airport, AHeroOnlyAnnoysTheBigRobot) {
 }
 
 TEST(Airport, TheKindRobotPassesAHeroAndJoinsHisFriendForOneButton) {
-    TestGame game({.level = topFloor(
-                       R"(<j2_kind_robot x="200" y="416" rangeX="300" id="1" heKills="0"/> <kibboBig x="130" y="420"/>)")});
+    TestGame game(
+        {.level = topFloor(
+             R"(<j2_kind_robot x="200" y="416" rangeX="300" id="1" heKills="0"/> <kibboBig x="130" y="420"/>)")});
     game.play("until j4_btn exists \n wait 8");
     EXPECT_TRUE(game.holds("j4_btn.count = 1 and j2_kind_robot hidden"));
     EXPECT_EQ(game.sounds().count("robots_talk_j"), 1);

@@ -19,7 +19,9 @@ void strike(support::TestGame& game, Point at) {
 
 constexpr Point BOAT_NINJA{556, 440};
 
-int hits(support::TestGame& game) { return game.get<MiniGamBoatOsmir>("minigameBoatOsmir").ninjaBoatAnim->kHits; }
+int hits(support::TestGame& game) {
+    return game.get<MiniGamBoatOsmir>("minigameBoatOsmir").ninjaBoatAnim->kHits;
+}
 
 TEST(BoatFight, AStoneThatGetsThroughSinksTheBoatAndTheFightStartsAfresh) {
     support::TestGame game({.entry = BOAT_FIGHT});

@@ -67,8 +67,8 @@ bool CharacterHero::canDo(const HeroActivity& activity) const {
     if (activity.name == _PYRAMID && y() < HIGHEST_PYRAMID_Y) return false;
     return std::all_of(activity.uses.begin(), activity.uses.end(), [this](std::string_view tag) {
         const CharacterHero* partner = kibbo(tag);
-        return MyFunc::hasArrElement(myDynamicGroup->arr, partner) && partner->canMove && !partner->isClimbing() && !partner->killed &&
-               !isDeepSleep(partner->_state);
+        return MyFunc::hasArrElement(myDynamicGroup->arr, partner) && partner->canMove && !partner->isClimbing() &&
+               !partner->killed && !isDeepSleep(partner->_state);
     });
 }
 

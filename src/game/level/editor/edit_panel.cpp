@@ -24,7 +24,9 @@ std::vector<std::string> afterEmptyRow(std::vector<std::string> rows) {
     return rows;
 }
 
-std::vector<std::string> densities() { return {"0", "0.1", "0.5", "1", "2", "5", "10", "50", "100", "1000"}; }
+std::vector<std::string> densities() {
+    return {"0", "0.1", "0.5", "1", "2", "5", "10", "50", "100", "1000"};
+}
 
 /// The attributes that the property text lists.
 std::vector<std::string_view> listedNames(const PhysicsMovie& element) {
@@ -33,7 +35,9 @@ std::vector<std::string_view> listedNames(const PhysicsMovie& element) {
     return names;
 }
 
-std::string shortText(double value) { return MyFunc::numberText(MyFunc::roundTo(value, 1000)); }
+std::string shortText(double value) {
+    return MyFunc::numberText(MyFunc::roundTo(value, 1000));
+}
 
 }  // namespace
 
@@ -61,7 +65,8 @@ EditPanel::EditPanel(LevelEditor& editor, PhysicsWorld& world, const std::vector
     setAlpha(RESTING_ALPHA);
 
     ElementRecord entry = ElementRecord::of(Game::iAm->getLevelXml(world.levelNumber));
-    std::erase_if(entry.attributes, [](const auto& pair) { return pair.first == "backFrame" || pair.first == "quality"; });
+    std::erase_if(entry.attributes,
+                  [](const auto& pair) { return pair.first == "backFrame" || pair.first == "quality"; });
     levelText_ = PropertyText::write(entry);
     fillPropertyLevel();
 }

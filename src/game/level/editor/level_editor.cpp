@@ -85,7 +85,9 @@ void LevelEditor::swapObjs(PhysicsMovie* a, PhysicsMovie* b) {
     world_.objectsMc->swapChildren(a, b);
 }
 
-void LevelEditor::editBtnClick() { world_.isEditLevel ? finishEditing() : beginEditing(); }
+void LevelEditor::editBtnClick() {
+    world_.isEditLevel ? finishEditing() : beginEditing();
+}
 
 void LevelEditor::beginEditing() {
     world_.isEditLevel = true;

@@ -9,7 +9,9 @@ namespace {
 
 constexpr std::string_view SEPARATORS = " \n\r=";
 
-bool isSeparator(char c) { return SEPARATORS.find(c) != std::string_view::npos; }
+bool isSeparator(char c) {
+    return SEPARATORS.find(c) != std::string_view::npos;
+}
 
 std::string quotedIfNeeded(const std::string& value) {
     if (!value.empty() && value.front() != '"' && value.find_first_of(SEPARATORS) == std::string::npos) return value;

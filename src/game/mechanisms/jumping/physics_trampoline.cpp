@@ -34,8 +34,10 @@ void PhysicsTrampoline::setEventListeners(bool on) {
     setContactListeners(on);
     if (!onOff) return;
     setMouseEnbl(true);
-    addRemEvList(this, MOUSE_OVER, [this] { filters = {HOVER_GLOW}; }, on);
-    addRemEvList(this, MOUSE_OUT, [this] { filters.clear(); }, on);
+    addRemEvList(
+        this, MOUSE_OVER, [this] { filters = {HOVER_GLOW}; }, on);
+    addRemEvList(
+        this, MOUSE_OUT, [this] { filters.clear(); }, on);
     if (on) setButtonMode(true);
 }
 
@@ -71,7 +73,8 @@ void PhysicsTrampoline::onContactMe(PhysicsMovie* other, EventAddContact& contac
 void PhysicsTrampoline::bounce(PhysicsMovie& jumper) {
     sideX = jumper.velocity().x > -STILL_SPEED ? 1 : -1;
     Point launch{sideX * LAUNCH.x, LAUNCH.y * kPower};
-    if (const double tilt = toRadians(rotation()); tilt != 0) launch = Point{-std::sin(tilt), std::cos(tilt)} * launch.y;
+    if (const double tilt = toRadians(rotation()); tilt != 0)
+        launch = Point{-std::sin(tilt), std::cos(tilt)} * launch.y;
 
     physics::Body& body = *jumper.aBody;
     jumper.wakeUp();

@@ -1,16 +1,16 @@
 #include "game/worlds/workshop/workshop.h"
 
 #include "game/level/support_elements.h"
+#include "game/level/work_zone.h"
 #include "game/mechanisms/climbing/swing_rope.h"
 #include "game/mechanisms/conveyors/physics_conveyour.h"
+#include "game/mechanisms/platforms/boat_camvel5.h"
 #include "game/mechanisms/scenes/animations_begin.h"
+#include "game/mechanisms/switches/physics_switcher.h"
 #include "game/mechanisms/teleports/teleport.h"
 #include "game/mechanisms/throwing/rubber_slingshot.h"
 #include "game/worlds/workshop/bubbled_heroes.h"
 #include "game/worlds/workshop/nibbler.h"
-#include "game/level/work_zone.h"
-#include "game/mechanisms/platforms/boat_camvel5.h"
-#include "game/mechanisms/switches/physics_switcher.h"
 #include "game/worlds/workshop/workshop_ground.h"
 
 namespace kibbo {
@@ -38,10 +38,10 @@ World workshopWorld() {
                 row<SwingRope>({"swing_rope"}),
                 row<Teleport>({"burrow"}),
                 row<PhysicsMovieDecor>({"blossom_tree", "front_grass", "butterfly", "wheel_post", "pylon", "ropeway"}),
-        row<PhysicsConveyour>({"belt"}),
-        row<RubberSlingshot>({"rubber_slingshot"}),
-        row<SwingRope>({"swing_rope"}),
-        row<Teleport>({"burrow"}),
+                row<PhysicsConveyour>({"belt"}),
+                row<RubberSlingshot>({"rubber_slingshot"}),
+                row<SwingRope>({"swing_rope"}),
+                row<Teleport>({"burrow"}),
             },
             {{MEADOW, sendFerry}}};
 }

@@ -17,7 +17,9 @@ constexpr double VOICE_X = 600;
 
 }  // namespace
 
-BoatNinjaAnimation::BoatNinjaAnimation(MovieClip* ninja) : NinjaAnimation(ninja) { waitToPush(); }
+BoatNinjaAnimation::BoatNinjaAnimation(MovieClip* ninja) : NinjaAnimation(ninja) {
+    waitToPush();
+}
 
 void BoatNinjaAnimation::waitToPush() {
     timeoutPush.setDelay(SHORTEST_WAIT_MS + MyFunc::random(WAIT_SPREAD_MS));

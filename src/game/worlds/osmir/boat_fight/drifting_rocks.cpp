@@ -52,7 +52,8 @@ void DriftingRocks::generateRock(double screenX, bool withNinja) {
     if (randomFraction() > TREELESS_CHANCE)
         placeOn(*rock.mc, 't', makeClip("el_j10_tree" + std::to_string(1 + MyFunc::random(TREE_VARIANTS))));
     if (withNinja && randomFraction() >= UNMANNED_CHANCE)
-        rock.ninja = make<RockNinjaAnimation>(placeOn(*rock.mc, 'n', makeClip("el_j10_ninja_rock"), NINJA_SCALE), minigame);
+        rock.ninja =
+            make<RockNinjaAnimation>(placeOn(*rock.mc, 'n', makeClip("el_j10_ninja_rock"), NINJA_SCALE), minigame);
     rocks.push_back(std::move(rock));
 }
 

@@ -59,7 +59,8 @@ void MiniGamBoatOsmir::throwStone() {
     aim.follow(!Game::isWebLayout);  // a quick tap can come and go between two ticks
 
     const Point arrowP = HEROES_BOAT + ARROW;
-    addChildExt(this, make<Cocos>("el_j10_vividItone", aim.angleR(), THROW_SPEED + randomFraction(), *this), arrowP.x, arrowP.y);
+    addChildExt(this, make<Cocos>("el_j10_vividItone", aim.angleR(), THROW_SPEED + randomFraction(), *this), arrowP.x,
+                arrowP.y);
     Game::iAm->playSound("arrow_start", THROW_SOUND_X);
     kibboAnim->showAnimation("shoot", false);
 }

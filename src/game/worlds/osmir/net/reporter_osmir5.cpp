@@ -49,7 +49,8 @@ void ReporterOsmir5::faceHero() {
 }
 
 void ReporterOsmir5::talk(bool on) {
-    talkLoop_ = Game::iAm->playStopLoop(on, talkLoop_, nearest_ ? "showman_loop_j vol=0.5" : "showman_loop_j vol=0.2", x());
+    talkLoop_ =
+        Game::iAm->playStopLoop(on, talkLoop_, nearest_ ? "showman_loop_j vol=0.5" : "showman_loop_j vol=0.2", x());
 }
 
 }  // namespace kibbo

@@ -5,9 +5,9 @@
 #include "game/app/game.h"
 #include "game/frame/my_func.h"
 #include "game/level/physics_world.h"
+#include "game/mechanisms/generators/generator.h"
 #include "game/mechanisms/lifts/moving_tank.h"
 #include "game/mechanisms/morphs/physics_morph.h"
-#include "game/mechanisms/generators/generator.h"
 #include "game/worlds/osmir/pond/fish_osmir1.h"
 
 namespace kibbo {

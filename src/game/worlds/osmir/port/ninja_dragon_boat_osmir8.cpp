@@ -10,7 +10,8 @@ struct Cue {
     std::string_view sound;
     double x;
 };
-constexpr Cue LOOPS[]{{2, "dragon_stone_loop_j", 325}, {102, "dragon_wood_j", 525}, {124, "", 0}, {148, "boat_loop_ninja_j", 550}};
+constexpr Cue LOOPS[]{
+    {2, "dragon_stone_loop_j", 325}, {102, "dragon_wood_j", 525}, {124, "", 0}, {148, "boat_loop_ninja_j", 550}};
 constexpr Cue SOUNDS[]{{130, "ninja_jump_j", 450}, {138, "ninja_down_j", 550}};
 constexpr int FADE_FRAME = 193;
 
@@ -23,8 +24,10 @@ NinjaDragonBoatOsmir8::NinjaDragonBoatOsmir8(std::string_view tag) : PhysicsMovi
 void NinjaDragonBoatOsmir8::setEventListeners(bool on) {
     PhysicsMovie::setEventListeners(on);
     MovieClip* inner_mc = myMC->childAt(0)->asClip();
-    for (const Cue& cue : LOOPS) addRemFrameScript(inner_mc, cue.frame, on, [this, cue] { changeLoop(cue.sound, cue.x); });
-    for (const Cue& cue : SOUNDS) addRemFrameScript(inner_mc, cue.frame, on, [cue] { Game::iAm->playSound(cue.sound, cue.x); });
+    for (const Cue& cue : LOOPS)
+        addRemFrameScript(inner_mc, cue.frame, on, [this, cue] { changeLoop(cue.sound, cue.x); });
+    for (const Cue& cue : SOUNDS)
+        addRemFrameScript(inner_mc, cue.frame, on, [cue] { Game::iAm->playSound(cue.sound, cue.x); });
     addRemFrameScript(inner_mc, FADE_FRAME, on, [this] { frameLowMotor = 1; });
     addRemFrameTick(&NinjaDragonBoatOsmir8::fadeMotor, on);
 }

@@ -12,7 +12,9 @@ namespace {
 constexpr double SOUND_X = 82;
 
 /// The frame from which the barrel's clip shows the hero in the octopus's grip.
-int frameToHide(std::string_view tag) { return tag == CharacterHero::KIBBO_MINI ? 29 : 31; }
+int frameToHide(std::string_view tag) {
+    return tag == CharacterHero::KIBBO_MINI ? 29 : 31;
+}
 
 }  // namespace
 

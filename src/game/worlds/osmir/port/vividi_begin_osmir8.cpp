@@ -21,7 +21,8 @@ void VividiBeginOsmir8::onEndAnims() {
 }
 
 void VividiBeginOsmir8::playSteps(bool on) {
-    for (std::size_t i = 0; i < sounds.size(); ++i) sounds[i] = Game::iAm->playStopLoop(on, sounds[i], STEPS[i], STEPS_X);
+    for (std::size_t i = 0; i < sounds.size(); ++i)
+        sounds[i] = Game::iAm->playStopLoop(on, sounds[i], STEPS[i], STEPS_X);
 }
 
 }  // namespace kibbo

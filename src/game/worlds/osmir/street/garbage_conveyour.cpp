@@ -11,8 +11,10 @@ GarbageConveyour::GarbageConveyour(std::string_view tag) : PhysicsConveyour(tag)
 
 void GarbageConveyour::setEventListeners(bool on) {
     PhysicsConveyour::setEventListeners(on);
-    addRemEvList(physWorld, GarbageRobotOsmir::GARBAGE_STOP, [this] { run(false); }, on);
-    addRemEvList(physWorld, GarbageRobotOsmir::GARBAGE_GO, [this] { run(true); }, on);
+    addRemEvList(
+        physWorld, GarbageRobotOsmir::GARBAGE_STOP, [this] { run(false); }, on);
+    addRemEvList(
+        physWorld, GarbageRobotOsmir::GARBAGE_GO, [this] { run(true); }, on);
 }
 
 void GarbageConveyour::run(bool on) {
