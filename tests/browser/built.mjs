@@ -14,6 +14,8 @@ if (!fs.existsSync(PROBE)) {
 
 /** The script that wins an entry of part 4, such as "02_net". */
 export function walkthroughOf(title, layout) {
-  const files = [`${title}.${layout}.txt`, `${title}.txt`].map((name) => path.join(ROOT, 'tests/walkthroughs/part4', name));
+  const files = [`${title}.${layout}.txt`, `${title}.txt`].map((name) =>
+    path.join(ROOT, 'tests/walkthroughs/part4', name),
+  );
   return fs.readFileSync(files.find(fs.existsSync), 'utf8');
 }

@@ -31,7 +31,10 @@ test('at most 2 MB come before the menu, and 12 MB in all', () =>
     });
     await visitor.open();
     const files = JSON.parse(await visitor.page.locator('#files').textContent());
-    await eventually('every file', () => [...sizes.keys()].filter((url) => url.includes('?v=')).length === files.length);
+    await eventually(
+      'every file',
+      () => [...sizes.keys()].filter((url) => url.includes('?v=')).length === files.length,
+    );
 
     console.log(`gzip: ${beforeMenu.toFixed(2)} MB before the menu, ${megabytes().toFixed(2)} MB in all`);
     assert.ok(beforeMenu <= 2 && megabytes() <= 12);
@@ -51,7 +54,9 @@ for (const [layout, device] of Object.entries({ web: {}, phone: PHONE })) {
       await visitor.open();
       await visitor.play('wait 3 \n expect screen = loading and progBar_mc.frame > 1');
       withheld.delete('menu');
-      await visitor.play(`${TO_MENU} \n click credits_btn \n until screen = credits \n wait 1 \n click close_btn \n ${TO_MENU}`);
+      await visitor.play(
+        `${TO_MENU} \n click credits_btn \n until screen = credits \n wait 1 \n click close_btn \n ${TO_MENU}`,
+      );
       await visitor.play('click play_btn \n wait 2 \n click credits_btn \n wait 1 \n expect screen = menu');
       assert.ok(await page.locator('#waiting').isVisible());
       withheld.delete('levels');

@@ -20,7 +20,7 @@ test("the more-games button shows the page's game list once the page has handed 
     assert.deepEqual(await callsOf(visitor), ['0123abcd', 'list']);
   }));
 
-test('a page hears of the loading and of a level\'s end, and may start the game, though not before it has come', () =>
+test("a page hears of the loading and of a level's end, and may start the game, though not before it has come", () =>
   visit(sponsored('ostra'), async (visitor) => {
     await visitor.page.addInitScript(() => {
       window.calls = [];
@@ -37,14 +37,22 @@ test('a page hears of the loading and of a level\'s end, and may start the game,
     release();
 
     await visitor.play(`${TO_MENU} \n ${TO_ENTRY_2} \n ${walkthroughOf('02_net', 'web')} \n until entry = 3`);
-    assert.deepEqual((await callsOf(visitor)).filter((call) => call === 'advert'), ['advert']);
+    assert.deepEqual(
+      (await callsOf(visitor)).filter((call) => call === 'advert'),
+      ['advert'],
+    );
   }));
 
 test("a page's GamesAPI hears of the game, and may lack any function", () =>
   visit(sponsored('wuzzle', '<noPreloader>true</noPreloader>'), async (visitor) => {
     await visitor.page.addInitScript(() => {
       window.calls = [];
-      window.GamesAPI = { name: 'API', LevelStart(...values) { calls.push([this.name, ...values]); } };
+      window.GamesAPI = {
+        name: 'API',
+        LevelStart(...values) {
+          calls.push([this.name, ...values]);
+        },
+      };
     });
     await visitor.open();
     await visitor.play(`${TO_MENU} \n ${TO_ENTRY_2} \n wait 1`);

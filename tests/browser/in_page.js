@@ -14,7 +14,11 @@
   const { instantiate } = WebAssembly;
   WebAssembly.instantiate = async (code, imports) => {
     const { copyOut } = imports.module;
-    imports.module.copyOut = (to) => (offered ? new Uint8Array(exports.memory.buffer).set(offered, to) : copyOut(to));
+    imports.module.copyOut = (to) => {
+      if (offered) new Uint8Array(exports.memory.buffer).set(offered, to);
+      else copyOut(to);
+      offered = null;
+    };
     const result = await instantiate(code, imports);
     exports = result.instance.exports;
     return result;
@@ -29,19 +33,18 @@
         exports.observe();
       }
     },
-    /** Follows the real screen for a time. Gives the new pictures in a second, and the milliseconds of each. */
+    /** Follows the real screen for a time. Gives the number of new pictures, and their rate. */
     async measure(seconds) {
-      const costs = [];
+      let pictures = 0;
       const start = await new Promise(realRefresh);
       let now = start;
       while (now < start + 1000 * seconds) {
         const [before, frame] = [now, exports.frameCount()];
         now = await new Promise(realRefresh);
-        const begun = performance.now();
         this.refresh(1, now - before);
-        if (exports.frameCount() > frame) costs.push(performance.now() - begun);
+        if (exports.frameCount() > frame) pictures++;
       }
-      return { rate: (1000 * costs.length) / (now - start), costs };
+      return { pictures, rate: (1000 * pictures) / (now - start) };
     },
     ask(name, text = '', ...values) {
       offered = new TextEncoder().encode(text);

@@ -51,8 +51,16 @@ test('the game keeps its speed on any screen, and does not race after the tab wa
   }));
 
 test('blocked or full storage costs only the saving', async () => {
-  const block = () => Object.defineProperty(window, 'localStorage', { get: () => { throw new Error('blocked'); } });
-  const fill = () => void (Storage.prototype.setItem = () => { throw new Error('full'); });
+  const block = () =>
+    Object.defineProperty(window, 'localStorage', {
+      get: () => {
+        throw new Error('blocked');
+      },
+    });
+  const fill = () =>
+    void (Storage.prototype.setItem = () => {
+      throw new Error('full');
+    });
   for (const spoil of [block, fill]) {
     await visit({}, async (visitor) => {
       await visitor.page.addInitScript(spoil);

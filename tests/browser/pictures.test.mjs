@@ -17,7 +17,7 @@ const SCENES = {
   map: 'key escape \n until screen = map \n wait 1',
 };
 /** Edges are smoothed differently, and what moves may be a frame apart; all else is the same. */
-const MOST_UNLIKE = 0.03;
+const MOST_UNLIKE = 0.02;
 
 /** The share of the page's pixels that plainly differ from a PNG's. */
 async function shareUnlike(bytes) {

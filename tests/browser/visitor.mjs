@@ -45,7 +45,10 @@ export async function visit({ shipped, settings, ...device }, play) {
     const page = await browser.newPage({ viewport: { width: 800, height: 500 }, ...device });
     page.setDefaultTimeout(PATIENCE_MS);
     if (!shipped) await page.addInitScript({ path: fileURLToPath(new URL('in_page.js', import.meta.url)) });
-    const visitor = new Visitor(page, server, { shipped, finger: device.hasTouch && (await page.context().newCDPSession(page)) });
+    const visitor = new Visitor(page, server, {
+      shipped,
+      finger: device.hasTouch && (await page.context().newCDPSession(page)),
+    });
     await play(visitor).finally(() => assert.deepEqual(visitor.errors, []));
   } finally {
     await browser?.close();
@@ -68,8 +71,14 @@ class Visitor {
     this.#shipped = shipped;
     this.#finger = finger;
     page.on('pageerror', (error) => this.errors.push(error.stack));
-    page.on('console', (line) => line.type() === 'error' && !this.excused.test(line.text()) && this.errors.push(line.text()));
-    page.on('request', (request) => request.url().startsWith(this.address) || this.errors.push(`asked for ${request.url()}`));
+    page.on(
+      'console',
+      (line) => line.type() === 'error' && !this.excused.test(line.text()) && this.errors.push(line.text()),
+    );
+    page.on(
+      'request',
+      (request) => request.url().startsWith(this.address) || this.errors.push(`asked for ${request.url()}`),
+    );
   }
 
   async open(query = '') {
@@ -128,7 +137,8 @@ class Visitor {
     for (let frame = 1; frame <= frames; frame++) {
       await this.pass(1);
       const share = frame / frames;
-      if (dx || dy) await this.#point('touchMove', { x: from.x + (to.x - from.x) * share, y: from.y + (to.y - from.y) * share });
+      if (dx || dy)
+        await this.#point('touchMove', { x: from.x + (to.x - from.x) * share, y: from.y + (to.y - from.y) * share });
     }
     await this.#point('touchEnd');
     await this.ask('noteInput');
@@ -148,7 +158,7 @@ class Visitor {
 /** Takes lines up to the block's `end`. */
 function blockOf(lines) {
   const steps = [];
-  for (let line; (line = lines.shift()) && line !== 'end'; ) {
+  for (let line; (line = lines.shift()) && line !== 'end';) {
     const [, verb, rest] = line.replace(/ within \S+$/, '').match(/(\S+)\s*(.*)/);
     steps.push({ verb, rest, body: verb === 'while' || verb === 'if' ? blockOf(lines) : [] });
   }

@@ -8,9 +8,21 @@ import { PROBE, walkthroughOf } from './built.mjs';
 
 const [title, layout] = process.argv.slice(2);
 const module = new Module();
-const only = (functions) => new Proxy(functions, { get: (_, name) => functions[name] ?? (() => { throw new Error(`there is no page to ask for ${name}`); }) });
+const only = (functions) =>
+  new Proxy(functions, {
+    get: (_, name) =>
+      functions[name] ??
+      (() => {
+        throw new Error(`there is no page to ask for ${name}`);
+      }),
+  });
 const read = (name) => module.give(readIfPresent(path.join(ROOT, 'build/assets', module.text(name))));
 
-await module.instantiate(fs.readFileSync(PROBE), { downloads: only({ read }), canvas: only({}), host: only({}), speaker: only({}) });
+await module.instantiate(fs.readFileSync(PROBE), {
+  downloads: only({ read }),
+  canvas: only({}),
+  host: only({}),
+  speaker: only({}),
+});
 const won = module.exports.wins(module.give(walkthroughOf(title, layout)), 4, parseInt(title, 10), layout === 'web');
 process.exitCode = won ? 0 : 1;

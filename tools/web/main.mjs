@@ -12,7 +12,9 @@ try {
   const site = path.join(ROOT, 'build/web');
   buildSite(site, { settings: values.settings });
   if (values.serve) {
-    const server = await (values.port ? serve(site, Number(values.port)) : serve(site, USUAL_PORT).catch(() => serve(site, 0)));
+    const server = await (values.port
+      ? serve(site, Number(values.port))
+      : serve(site, USUAL_PORT).catch(() => serve(site, 0)));
     console.log(`Kibbo is at http://127.0.0.1:${server.address().port}/ (Ctrl+C stops the server)`);
   }
 } catch (error) {

@@ -10,7 +10,10 @@ export const ROOT = fileURLToPath(new URL('../..', import.meta.url));
 const PAGE = path.join(ROOT, 'src/platform/browser/page');
 const ASSETS = path.join(ROOT, 'build/assets');
 
-const FONTS = ['/usr/share/fonts/opentype/comic-neue/ComicNeue-Bold.otf', '/usr/share/fonts/truetype/comfortaa/Comfortaa-Bold.ttf'];
+const FONTS = [
+  '/usr/share/fonts/opentype/comic-neue/ComicNeue-Bold.otf',
+  '/usr/share/fonts/truetype/comfortaa/Comfortaa-Bold.ttf',
+];
 /** Of the fonts, and of what is compiled into the module. */
 const LICENCES = {
   'comic-neue': '/usr/share/doc/fonts-comic-neue/copyright',
@@ -31,14 +34,21 @@ function downloadsOf(module, settings) {
     ...FONTS.map((font) => file('start', `fonts/${path.basename(font)}`, font)),
     ...[...wavesOfPacks(ROOT)].map(([pack, wave]) => file(wave, `clips/${pack}.pack`)),
     // The short ones first: they are many, and one that is late is missed altogether.
-    ...sounds.map((sound) => file('sounds', path.relative(ASSETS, sound))).sort((a, b) => a.bytes.length - b.bytes.length),
+    ...sounds
+      .map((sound) => file('sounds', path.relative(ASSETS, sound)))
+      .sort((a, b) => a.bytes.length - b.bytes.length),
   ];
 }
 
 /** Makes `out` the site, and nothing else. `settings` names a publisher's settings file. */
 export function buildSite(out, { module = path.join(ROOT, 'build/wasm/kibbo.wasm'), settings } = {}) {
   const downloads = downloadsOf(module, settings);
-  const list = downloads.map(({ name, wave, bytes }) => ({ path: name, size: bytes.length, version: checksum(bytes), wave }));
+  const list = downloads.map(({ name, wave, bytes }) => ({
+    path: name,
+    size: bytes.length,
+    version: checksum(bytes),
+    wave,
+  }));
   const site = new Map(downloads.map(({ name, bytes }) => [name, bytes]));
 
   // Every address but the page's own changes with the contents, so a cache cannot mix two builds.
@@ -49,6 +59,9 @@ export function buildSite(out, { module = path.join(ROOT, 'build/wasm/kibbo.wasm
   site.set('index.html', page.replace('%SCRIPTS%', folder).replace('%FILES%', JSON.stringify(list)));
   for (const [name, file] of Object.entries(LICENCES)) site.set(`licences/${name}.txt`, fs.readFileSync(file));
 
-  removeOthers(out, [...site.keys()].map((name) => path.join(out, name)));
+  removeOthers(
+    out,
+    [...site.keys()].map((name) => path.join(out, name)),
+  );
   for (const [name, bytes] of site) writeIfChanged(path.join(out, name), bytes);
 }

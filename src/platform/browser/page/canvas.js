@@ -11,7 +11,9 @@ const JOINS = ['round', 'miter', 'bevel'];
 const fontOf = (lettering, bold) =>
   `${lettering || bold ? 'bold ' : ''}${SHAPING_SIZE}px ${lettering ? LETTERING : PLAIN}`;
 
+/** Dozens are made in a frame, and one that is no element is the cheaper. */
 function hiddenContext(width, height) {
+  if (window.OffscreenCanvas) return new OffscreenCanvas(width, height).getContext('2d');
   return Object.assign(document.createElement('canvas'), { width, height }).getContext('2d');
 }
 
