@@ -4,18 +4,14 @@
 #include <array>
 #include <cctype>
 
+#include "engine/core/letters.h"
+
 namespace engine {
 namespace {
 
 constexpr std::array<std::string_view, 6> SAFE_PREFIXES{
     "http://", "https://", "mailto:", "market://", "itms-apps://", "amzn://"};
 constexpr std::array<std::string_view, 4> TRADITIONAL_CHINESE{"tw", "hk", "mo", "hant"};
-
-std::string lowerCase(std::string_view text) {
-    std::string lower(text);
-    for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return lower;
-}
 
 }  // namespace
 

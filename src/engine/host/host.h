@@ -1,13 +1,17 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 
+#include "engine/core/geometry.h"
 #include "engine/host/page.h"
 #include "engine/host/store.h"
 
 namespace engine {
+
+class BitmapData;
 
 /// What the game may know of the device that it runs on.
 struct SystemInfo {
@@ -15,7 +19,7 @@ struct SystemInfo {
     std::string manufacturer = "Kibbo Desktop";
     /// The operating system or kind of platform alone.
     std::string os = "Desktop";
-    /// A platform word, a blank, then major, minor and build numbers.
+    /// A platform word, a blank, then major, minor and build numbers. From 10,2 on the host has cursors.
     std::string version = "DESKTOP 1,0,0";
     /// A two-letter code in lower case; Chinese is "zh-CN" or "zh-TW".
     std::string language = "en";
@@ -24,6 +28,12 @@ struct SystemInfo {
     int screenHeight = 500;
     /// Stage pixels in an inch.
     double dotsPerInch = 96;
+};
+
+/// A look for the system's pointer, in pixels of the screen.
+struct Cursor {
+    std::shared_ptr<const BitmapData> picture;
+    Point hotSpot;  ///< the place in the picture that points
 };
 
 /// The code of `SystemInfo::language` for a locale name such as "pt_BR.UTF-8" or "zh-Hant"; "en" when it names none.
@@ -52,6 +62,10 @@ public:
 
     /// Shows or hides the system's pointer over the game.
     virtual void showPointer(bool visible) = 0;
+
+    /// For a host that has cursors. Selecting a name that was never added brings back the system's own pointer.
+    virtual void addCursor(const std::string& /*name*/, const Cursor&) {}
+    virtual void selectCursor(const std::string& /*name*/) {}
 
     /// Ends the application once the current event has been handled.
     virtual void exit() = 0;

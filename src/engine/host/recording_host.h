@@ -38,6 +38,8 @@ public:
     std::string clipboard() override { return clipboardText; }
     void setClipboard(const std::string& text) override { clipboardText = text; }
     void showPointer(bool visible) override { pointerVisible = visible; }
+    void addCursor(const std::string& name, const Cursor& cursor) override { cursors[name] = cursor; }
+    void selectCursor(const std::string& name) override { selectedCursor = name; }
     void exit() override { exited = true; }
     Page* page() override { return hostingPage ? &*hostingPage : nullptr; }
 
@@ -47,6 +49,8 @@ public:
     std::vector<std::string> links;
     std::string clipboardText;
     bool pointerVisible = true;
+    std::map<std::string, Cursor> cursors;
+    std::string selectedCursor;
     bool exited = false;
 
 protected:

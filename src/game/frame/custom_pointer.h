@@ -21,9 +21,9 @@ class CustomPointer {
 public:
     struct CursorOptions {
         double s = 1;  ///< scale
-        double x = 0;  ///< the hot spot
+        double x = 0;  ///< the hot spot, in the clip
         double y = 0;
-        bool all = false;  ///< every frame of the view, as an animation
+        bool all = false;  ///< also a cursor for each frame of the view's `in_mc`
     };
 
     virtual ~CustomPointer() = default;
@@ -48,14 +48,12 @@ public:
 protected:
     explicit CustomPointer(engine::Container& application) : application_(application) {}
 
-    /// For an application that has system cursors: registers the view that the clip shows now, and selects one.
-    virtual void addAnimCursor(const std::string& /*label*/, engine::MovieClip&, double /*scale*/, CursorOptions) {}
-    virtual void selectCursor(const std::string& /*name*/) {}
+    /// Makes a system cursor of the view that the clip shows now.
+    virtual void addAnimCursor(const std::string& label, engine::MovieClip& clip, double scale, CursorOptions options);
 
 private:
     engine::Container& application_;
     engine::Ref<engine::MovieClip> clip_;
-    std::string usualState_;
     std::string view_;
 };
 

@@ -1,6 +1,7 @@
 #include "game/services/yom_native.h"
 
 #include "engine/display/stage.h"
+#include "engine/core/letters.h"
 #include "engine/host/host.h"
 #include "engine/runtime.h"
 #include "game/services/ne.h"
@@ -16,9 +17,7 @@ constexpr double LOG_RAISE_SECONDS = 1;
 PerRun<Ref<YomNative>> ins;
 
 bool systemNameHas(std::string_view piece) {
-    std::string name = host().system().os;
-    for (char& letter : name) letter = char(std::tolower(static_cast<unsigned char>(letter)));
-    return name.find(piece) != std::string::npos;
+    return lowerCase(host().system().os).find(piece) != std::string::npos;
 }
 
 }  // namespace

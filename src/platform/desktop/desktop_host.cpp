@@ -18,11 +18,12 @@ std::string_view userLocale() {
 
 }  // namespace
 
-DesktopHost::DesktopHost(engine::Storage& storage, Size stage, double dotsPerInch) : Host(storage) {
+DesktopHost::DesktopHost(engine::Storage& storage, Size stage, Window& window) : Host(storage), cursors_(window.cursors()) {
+    info_.version = "DESKTOP 10,2,0";  // the first that has cursors
     info_.language = engine::languageOfLocale(userLocale());
     info_.screenWidth = stage.width;
     info_.screenHeight = stage.height;
-    info_.dotsPerInch = dotsPerInch;
+    info_.dotsPerInch = window.dotsPerInch();
 }
 
 std::string DesktopHost::clipboard() {

@@ -33,7 +33,7 @@ int play(const GameOptions& options) {
     Window window(native.painter, stage, options.size.value_or(video.comfortableSize(stage)));
     Speaker speaker(native.assets);
     FileStorage storage(options.saveDir.empty() ? FileStorage::userFolder() : std::filesystem::path(options.saveDir));
-    DesktopHost host(storage, stage, window.dotsPerInch());
+    DesktopHost host(storage, stage, window);
 
     engine::Services services = native.lend(speaker.output());
     services.host = &host;

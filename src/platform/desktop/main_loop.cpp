@@ -27,7 +27,7 @@ void runMainLoop(engine::Runtime& runtime, Window& window, Input& input) {
             shownFrame = runtime.frameCount();
             stale = false;
             if (!window.isMinimised()) window.show(runtime.stage());
-            window.showHandCursor(runtime.stage().wantsHandCursor());
+            window.cursors().showHand(runtime.stage().wantsHandCursor());
         }
 
         double wakeMs = followedMs + std::min(runtime.idleTime().value_or(LONGEST_SLEEP_MS), LONGEST_SLEEP_MS);

@@ -42,7 +42,6 @@ Window::Window(CairoPainter& painter, Size stage, Size size) : painter_(painter)
     if (!window_) throw std::runtime_error(std::string("the window cannot be opened: ") + SDL_GetError());
     SDL_SetWindowMinimumSize(window_.get(), std::min(size.width, SMALLEST_WINDOW.width),
                              std::min(size.height, SMALLEST_WINDOW.height));
-    hand_.reset(SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND));
 }
 
 void Window::show(engine::Stage& stage) {
@@ -95,10 +94,6 @@ double Window::dotsPerInch() const {
         dots = USUAL_DOTS_PER_INCH;
     }
     return dots / Viewport(stage_, size()).scale.y;
-}
-
-void Window::showHandCursor(bool hand) {
-    if (std::exchange(handShown_, hand) != hand) SDL_SetCursor(hand ? hand_.get() : SDL_GetDefaultCursor());
 }
 
 }  // namespace platform

@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 
+#include "platform/desktop/cursors.h"
 #include "platform/native/camera.h"
 
 namespace platform {
@@ -41,7 +42,7 @@ public:
     /// Stage pixels in an inch of the screen.
     double dotsPerInch() const;
 
-    void showHandCursor(bool hand);
+    Cursors& cursors() { return cursors_; }
 
 private:
     Size size() const;
@@ -50,8 +51,7 @@ private:
     CairoPainter& painter_;
     Size stage_;
     std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)> window_{nullptr, SDL_DestroyWindow};
-    std::unique_ptr<SDL_Cursor, decltype(&SDL_FreeCursor)> hand_{nullptr, SDL_FreeCursor};
-    bool handShown_ = false;
+    Cursors cursors_{painter_};
     /// On a dense screen there are more of these than the window's size says.
     Size pixels_;
     std::optional<Camera> camera_;

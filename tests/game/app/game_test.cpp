@@ -2,6 +2,7 @@
 
 #include "engine/display/text_field.h"
 #include "engine/host/app_events.h"
+#include "engine/display/bitmap.h"
 #include "game/app/fps_counter.h"
 #include "game/app/sound_controller.h"
 #include "game/app/tarvik_splash.h"
@@ -264,7 +265,7 @@ TEST_F(App, TheFrameCounterShowsEachSecond) {
     EXPECT_EQ(text->text(), "24.0 fps");
 }
 
-TEST_F(App, ACustomPointerIsDrawnWhereTheSystemHasNoCursors) {
+TEST_F(App, ACustomPointerIsASystemCursorOrElseADrawnClip) {
     for (const auto& [version, native] :
          {std::pair{"WIN 11,2,202", true}, {"WIN 10,2,0", true}, {"WIN 10,1,0", false}, {"MAC 11,2,202", false}}) {
         SCOPED_TRACE(version);
@@ -273,7 +274,14 @@ TEST_F(App, ACustomPointerIsDrawnWhereTheSystemHasNoCursors) {
         game().useNativeMouse("button_play2", 0.5, {}, "up");
         EXPECT_EQ(game().isNativeMouse, native);
         EXPECT_EQ(host->pointerVisible, native);
-        if (native) continue;
+        if (native) {
+            EXPECT_EQ(host->selectedCursor, "up");
+            game().setMouseView("down");
+            EXPECT_EQ(host->selectedCursor, "down");
+            const Rect drawn = host->cursors.at("up").picture->rect();
+            EXPECT_NEAR(drawn.width, makeClip("button_play2")->width() / 2, 0.01);
+            continue;
+        }
 
         stage().pointerMove({120, 80});
         game().setMouseView("down");
