@@ -16,7 +16,7 @@ namespace engine {
 class DropDown : public Container {
 public:
     static constexpr double ROW_HEIGHT = 18;
-    static constexpr int MOST_ROWS_SHOWN = 12;
+    static constexpr int MOST_ROWS_SHOWN = 20;
 
     DropDown(double width, std::vector<std::string> rows);
 

@@ -40,7 +40,7 @@ protected:
 
 TEST_F(Editor, WritesBackUnharmedWhatWasNotEdited) {
     game.play("click generator \n click property_txt \n key enter \n click rot_txt \n key enter");
-    game.play("click 560 200 \n click property_txt \n key enter \n click fon_btn \n key r");
+    game.play("click 560 230 \n click property_txt \n key enter \n click fon_btn \n key r");
     EXPECT_EQ(finish(), LEVEL);
 }
 
@@ -49,7 +49,7 @@ TEST_F(Editor, AnEditComesBackAsXmlAndAsTheRestartedLevel) {
     retype("rot_txt", "15");
     retype("xs_txt", "nonsense");
     retype("property_txt", "x=1 id=8 tryJump");
-    game.play("click 560 200");
+    game.play("click 560 230");
     retype("property_txt", "title=edited 9lives=x music=\"music_loop_j vol=0.2\"");
 
     const std::string xml = finish();
@@ -68,6 +68,8 @@ TEST_F(Editor, AddsDuplicatesReordersAndDeletes) {
     };
     choose("a");
     choose("j");  // takes the place of the block, which was not moved
+    EXPECT_TRUE(game.get<Container>("jumpPoint").contains(game.runtime().stage().objectAt({100, 250})))
+        << "the panel leaves a new element within reach";
     game.play("click depthMinus_btn \n doubleclick 420 450 \n wait 1 \n click generator \n click del_btn");
     finish();
 

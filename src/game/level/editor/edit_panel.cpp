@@ -13,11 +13,12 @@ namespace kibbo {
 namespace {
 
 constexpr Point PANEL_PLACE{60, 60};
-constexpr Point NEW_ELEMENT_PLACE{100, 250};
+constexpr Point pointXY{100, 250};  // where new elements appear
 constexpr double RESTING_ALPHA = 0.8;
 constexpr double DRAGGED_ALPHA = 0.4;
 constexpr double LIST_WIDTH = 122;
 constexpr double DENSITY_WIDTH = 70;
+constexpr Filter SELECTION_GLOW = Filter::glow(0xFF2BD6, 1, 6, 6);
 
 std::vector<std::string> afterEmptyRow(std::vector<std::string> rows) {
     rows.insert(rows.begin(), "");
@@ -45,7 +46,7 @@ EditPanel::EditPanel(LevelEditor& editor, PhysicsWorld& world, const std::vector
     : editor_(editor),
       world_(world),
       clip_(addChildExt(this, makeClip("ClipEditPanel"), PANEL_PLACE.x, PANEL_PLACE.y)),
-      dens_mc(addChildExt(clip_, make<DropDown>(DENSITY_WIDTH, densities()), 63, 145)),
+      dens_mc(addChildExt(clip_, make<DropDown>(DENSITY_WIDTH, densities()), 194, 91)),
       list_mc(addChildExt(clip_, make<DropDown>(LIST_WIDTH, afterEmptyRow(tags)), 11, 55)) {
     getMyMcsPropertiesFrom(clip_, {{"under_mc", under_mc},
                                    {"prop_txt", prop_txt},
@@ -68,7 +69,7 @@ EditPanel::EditPanel(LevelEditor& editor, PhysicsWorld& world, const std::vector
     std::erase_if(entry.attributes,
                   [](const auto& pair) { return pair.first == "backFrame" || pair.first == "quality"; });
     levelText_ = PropertyText::write(entry);
-    fillPropertyLevel();
+    showLevel();
 }
 
 void EditPanel::setEventListeners(bool on) {
@@ -82,8 +83,14 @@ void EditPanel::setEventListeners(bool on) {
         stage(), MOUSE_UP, [this] { dragPanel(false); }, on);
 }
 
-void EditPanel::showProps(PhysicsMovie* element) {
+void EditPanel::select(PhysicsMovie* element) {
+    if (physMov) physMov->filters.pop_back();
     physMov = element;
+    if (physMov) physMov->filters.push_back(SELECTION_GLOW);
+}
+
+void EditPanel::showProps(PhysicsMovie* element) {
+    select(element);
     prop_txt->setText(element->getMyClass());
     property_txt->setText(fillProperty(*element));
     rot_txt->setText(shortText(element->rotation()));
@@ -103,7 +110,13 @@ std::string EditPanel::fillProperty(const PhysicsMovie& element) const {
 
 void EditPanel::fillPropertyLevel() {
     if (physMov && physMov->hitTestPoint(stage()->pointer(), true)) return;
-    physMov = nullptr;
+    showLevel();
+}
+
+void EditPanel::showLevel() {
+    select(nullptr);
+    for (TextField* field : {rot_txt, xs_txt, ys_txt}) field->setText("");
+    dens_mc->setText("");
     prop_txt->setText("level");
     property_txt->setText(levelText_);
 }
@@ -124,15 +137,13 @@ ElementRecord EditPanel::levelRecord() const {
 
 void EditPanel::onMyBtnClick(DisplayObject* clicked) {
     if (clicked == xToY_btn || clicked == yToX_btn) {
-        clicked == xToY_btn ? ys_txt->setText(xs_txt->text()) : xs_txt->setText(ys_txt->text());
-        changeProp();
+        xToY(clicked == xToY_btn);
     } else if (clicked == fon_btn) {
         changeFon();
     } else if (clicked == depthMinus_btn || clicked == depthPlus_btn) {
         changeDepth(clicked == depthPlus_btn ? 1 : -1);
-    } else if (clicked == del_btn && physMov) {
-        editor_.deleteObj(std::exchange(physMov, nullptr));
-        fillPropertyLevel();
+    } else if (clicked == del_btn) {
+        delElement();
     }
 }
 
@@ -154,6 +165,17 @@ void EditPanel::changeProp() {
     physMov->myDensity = typed(dens_mc->text(), physMov->myDensity);
 }
 
+void EditPanel::xToY(bool fromX) {
+    (fromX ? ys_txt : xs_txt)->setText((fromX ? xs_txt : ys_txt)->text());
+    changeProp();
+}
+
+void EditPanel::delElement() {
+    if (!physMov) return;
+    editor_.deleteObj(physMov);
+    showLevel();
+}
+
 void EditPanel::changeDepth(int step) {
     if (!physMov) return;
     const Container& layer = *world_.objectsMc;
@@ -170,8 +192,8 @@ void EditPanel::addItem() {
     const std::string tag = list_mc->text();
     list_mc->setText("");
     if (tag.empty()) return;
-    if (lastAddedObj && lastAddedObj->position() == NEW_ELEMENT_PLACE) editor_.deleteObj(lastAddedObj);
-    lastAddedObj = editor_.addObjAndEdit(tag, NEW_ELEMENT_PLACE);
+    if (lastAddedObj && lastAddedObj->position() == pointXY) editor_.deleteObj(lastAddedObj);
+    lastAddedObj = editor_.addObjAndEdit(tag, pointXY);
     showProps(lastAddedObj);
 }
 

@@ -31,9 +31,14 @@ protected:
     void onMyBtnClick(DisplayObject* clicked) override;
 
 private:
+    /// The selection glows, since elements overlap.
+    void select(PhysicsMovie* element);
+    void showLevel();
     std::string fillProperty(const PhysicsMovie& element) const;
     void onKey(const KeyboardEvent& event);
     void changeProp();
+    void xToY(bool fromX);
+    void delElement();
     void changeDepth(int step);
     void changeFon();
     void addItem();
