@@ -40,13 +40,15 @@ TEST_F(AuditTest, FindsWhatTheCodeNamesInVainAndCountsNamesThatItPutsTogether) {
     readCode(R"text(// makeClip("comment") and "key_sound"
         if (c == '"') makeClip("mc_ghost");
         playSound("kibb_fall" + number, 1'000); playSound("bat_sound"); playSoundHere("typo vol=2");
-        sound = "torch_loop"; row({"kibboMini"});)text");
+        sound = "torch_loop"; row({"kibboMini"});
+        makeClip(isWeb() ? "wide" : "narrow"); panel = "mc_lost"; makeClip("cloud_no" + n); makeClip("menu_pause" + n);)text");
     const std::set<std::string> faults = audit.finish();
     EXPECT_THAT(faults, IsSupersetOf({"missing clip mc_ghost: a.cpp:2", "missing row of the sound table typo: a.cpp:3",
                                       "missing sound torch_loop: a.cpp:4", "unused sound key_sound",
-                                      "no longer planned, since it exists: kibb_jump"}));
+                                      "missing clip wide: a.cpp:5", "missing clip narrow: a.cpp:5", "missing clip mc_lost: a.cpp:5",
+ "missing clip cloud_no...: a.cpp:5", "no longer planned, since it exists: kibb_jump"}));
     for (const char* sound :
-         {"missing clip comment", "missing sound bat_sound", "unused sound kibb_fall1", "unused clip el_kibboMini"}) {
+         {"missing clip comment", "missing clip menu_pause", "missing sound bat_sound", "unused sound kibb_fall1", "unused clip el_kibboMini"}) {
         EXPECT_THAT(faults, Not(Contains(StartsWith(sound))));
     }
 }

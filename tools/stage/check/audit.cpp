@@ -30,6 +30,13 @@ bool isSoundRequest(const std::string& value) {
     return value.find_first_not_of("0123456789.") != std::string::npos && value != "null" && value != "undefined";
 }
 
+/// A clip's name may pass through variables before it is made, but most say by their form what they are.
+bool namesClip(const Literal& literal) {
+    static const std::set<std::string> MAKERS{"makeClip", "AutoDeleteAnimation", "WindowBase2", "WindowAlert"};
+    static const std::regex FORM("(el|mc)_\\w+");
+    return MAKERS.contains(literal.callee) || std::regex_match(literal.text, FORM);
+}
+
 /// Whether the name is the stem with a number, or a mark of the phone layout, after it.
 bool isVariantOf(const std::string& name, const std::string& stem) {
     static const std::regex TAIL("(_?[0-9]+)*(_m|_mobile)?");
@@ -95,7 +102,13 @@ void Audit::readLiteral(const Literal& literal) {
     const std::string name = firstWordOf(literal.text);
     if (name.empty()) return;
     useWhatItBegins(literal);
-    if (planned_.contains(name) || (literal.isPrefix && name == literal.text)) return;
+    if (planned_.contains(name)) return;
+    if (literal.isPrefix && name == literal.text) {
+        const auto first = clips_.lower_bound(name);
+        if (namesClip(literal) && (first == clips_.end() || !first->starts_with(name)))
+            report("missing clip " + name + "...: " + literal.place);
+        return;
+    }
 
     const bool isPlayed =
         literal.callee.starts_with("playSound") || literal.callee == "playMusic" || literal.callee == "playFonSound";
@@ -105,7 +118,8 @@ void Audit::readLiteral(const Literal& literal) {
     if (row || (isPlayed && !QuestData::MusicQueues().contains(name))) {
         needRow(name, literal.place);
     }
-    if (literal.callee == "makeClip") needClip(name, literal.place);
+    // Code that is handed a name may yet add the part's number to it.
+    if (namesClip(literal) && (literal.callee == "makeClip" || !clips_.contains(name + "1"))) needClip(name, literal.place);
     if (literal.callee == "addPhysMovie") needClip(ELEMENT + name, literal.place);
 }
 

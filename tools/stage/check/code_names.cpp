@@ -20,12 +20,24 @@ std::size_t closingQuote(const std::string& source, std::size_t open) {
     return std::min(at, source.size());
 }
 
-std::string calleeBefore(const std::string& source, std::size_t quote) {
-    const std::size_t bracket = quote ? source.find_last_not_of(BLANKS, quote - 1) : NONE;
-    if (bracket == NONE || source[bracket] != '(') return {};
-    std::size_t start = bracket;
+/// The name before the bracket at `bracket`; of `make<T>(`, the class.
+std::string nameBefore(const std::string& source, std::size_t bracket) {
+    const std::size_t end = bracket > 0 && source[bracket - 1] == '>' ? bracket - 1 : bracket;
+    std::size_t start = end;
     while (start > 0 && isNameCharacter(source[start - 1])) --start;
-    return source.substr(start, bracket - start);
+    return source.substr(start, end - start);
+}
+
+/// The literal is the first argument, or a branch of a `?:` that is.
+std::string calleeBefore(const std::string& source, std::size_t quote) {
+    std::size_t at = quote ? source.find_last_not_of(BLANKS, quote - 1) : NONE;
+    if (at == NONE || std::string_view("(?:").find(source[at]) == NONE) return {};
+    for (int depth = 0; at != NONE; --at) {
+        if (source[at] == ')') ++depth;
+        if (source[at] == '(' && depth-- == 0) return nameBefore(source, at);
+        if (depth == 0 && std::string_view(",;{}").find(source[at]) != NONE) break;
+    }
+    return {};
 }
 
 bool isFollowedByPlus(const std::string& source, std::size_t quote) {

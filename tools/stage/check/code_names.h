@@ -10,7 +10,7 @@ struct Literal {
     std::string text;
     /// "file:line".
     std::string place;
-    /// The function of which it is the first argument, if any.
+    /// The function or the class made of which it may be the first argument, if any.
     std::string callee;
     /// Something is added to its end, so it only begins a name.
     bool isPrefix = false;

@@ -1,5 +1,7 @@
 #include <sstream>
 
+#include "game/app/game.h"
+#include "game/frame/base_screen.h"
 #include "game/level/work_zone.h"
 #include "stage/check/audit.h"
 #include "stage/verbs/setup.h"
@@ -10,8 +12,10 @@ namespace fs = std::filesystem;
 
 namespace {
 
-/// Long enough for an entry to make what it makes at its start, and for the loading screen to give way to the menu.
+/// Long enough for an entry to make what it makes at its start.
 constexpr double TRIAL_SECONDS = 3;
+/// Long enough for any sponsor's loading screen.
+constexpr double LOADING_SECONDS = 11;
 
 /// Passes a library's clips on, and tells the audit which were taken.
 class WatchedClips : public engine::ClipSource {
@@ -46,18 +50,56 @@ bool lacksBackground(const kibbo::WorkZone& level) {
     return !level.vividi.empty() && (!isOnItsFrame || background.numChildren() == 0);
 }
 
-/// Starts the game, since only that shows the names which the code puts together, and the children that it expects.
-void tryStart(Setup& setup, const platform::Launch& launch, Audit& audit, const std::string& place) {
+/// Runs the game, since only that shows the names which the code puts together, and the children that it expects.
+void tryRun(Setup& setup, const platform::Launch& launch, Audit& audit, const std::string& place,
+            const std::function<void(engine::Runtime&)>& run) {
     WatchedClips clips(setup.native.clips, audit);
     engine::Services services = setup.native.lend();
     services.clips = &clips;
     engine::MemoryStorage storage;
     try {
         platform::HeadlessGame game(launch, services, storage);
-        if (launch.build.entry && lacksBackground(*kibbo::WorkZone::iAm)) audit.report("missing background: " + place);
-        game.runtime.advance(TRIAL_SECONDS * 1000);
+        run(game.runtime);
     } catch (const std::exception& error) {
-        audit.report("cannot start " + place + (launch.build.isWebLayout ? ": " : " on a phone: ") + error.what());
+        audit.report("cannot run " + place + (launch.build.isWebLayout ? ": " : " on a phone: ") + error.what());
+    }
+}
+
+/// From the start of a run, opens every screen and window.
+void tourScreens(engine::Runtime& runtime) {
+    runtime.advance(LOADING_SECONDS * 1000);
+    if (!kibbo::Game::iAm) return;  // it waits for Play; the tour that starts in an entry sees the rest
+    kibbo::Game& game = *kibbo::Game::iAm;
+    const std::function<void()> stops[] = {
+        [&] { game.goScreenGame(1); },
+        [&] { kibbo::WorkZone::iAm->showTookItem("", nullptr); },
+        [&] { kibbo::WorkZone::iAm->setPause(true); },
+        [&] { game.goScreenMapNew(); },
+        [&] { game.goScreenCredits(); },
+        [&] { game.goScreenMenu(false); },
+        [&] { game.currentScreen->adroidBack(); },
+        [&] { game.goAlert(""); },
+        [&] { game.showSplash(); },
+        [&] { game.showWinRate(); },
+    };
+    for (const auto& stop : stops) {
+        const engine::Dispatch dispatch;
+        stop();
+    }
+}
+
+/// In the build's own branding, and in those which bring other clips: none, and more games everywhere.
+void tryScreens(Setup& setup, platform::Launch launch, Audit& audit, const std::string& place) {
+    launch.build.levelXml[1] = "<world/>";
+    std::optional<kibbo::SiteBranding>& branding = launch.build.settings.siteBranding;
+    kibbo::SiteBranding everywhere = kibbo::SiteBranding::qorta();
+    everywhere.moreGamesEverywhere = true;
+    for (const auto& record : {branding, std::optional(everywhere), std::optional<kibbo::SiteBranding>()}) {
+        branding = record;
+        for (const std::optional<int> entry : {std::optional<int>(), std::optional(1)}) {
+            launch.build.entry = entry;
+            tryRun(setup, launch, audit, place, tourScreens);
+        }
     }
 }
 
@@ -84,7 +126,7 @@ void readPart(Setup& setup, int part, bool isWebLayout, Audit& audit) {
     launch.build.partNo = part;
     launch.build.isWebLayout = isWebLayout;
     const std::string partName = "part " + std::to_string(part);
-    if (levels.hasLevels()) tryStart(setup, launch, audit, partName);
+    tryScreens(setup, launch, audit, "the screens of " + partName);
 
     for (int number = 1; number <= levels.size(); ++number) {
         const pugi::xml_node entry = levels.getLevelXml(number);
@@ -97,7 +139,10 @@ void readPart(Setup& setup, int part, bool isWebLayout, Audit& audit) {
         readEntry(entry, audit, place);
         launch.build.entry = number;
         launch.build.isDevelop = isWorkshop;
-        tryStart(setup, launch, audit, place);
+        tryRun(setup, launch, audit, place, [&](engine::Runtime& runtime) {
+            if (lacksBackground(*kibbo::WorkZone::iAm)) audit.report("missing background: " + place);
+            runtime.advance(TRIAL_SECONDS * 1000);
+        });
     }
 }
 
