@@ -2,6 +2,7 @@
 
 #include "engine/display/stage.h"
 #include "engine/display/text_field.h"
+#include "game/frame/optional_children.h"
 #include "game/app/preloader.h"
 #include "game/frame/base_game.h"
 #include "game/frame/my_func.h"
@@ -10,8 +11,8 @@
 namespace kibbo {
 namespace {
 
-constexpr const char* LOADING_CLASS = "screen1Loading";  // and the part's number
-constexpr const char* SPONSOR_SPLASH_CLASS = "sponsor_splash3";
+constexpr const char* loadingClass = "screen1Loading";  // and the part's number
+constexpr const char* sponsor_splash_class = "sponsor_splash3";
 constexpr const char* PLAY_BUTTON_CLASS = "button_play2";
 
 constexpr double bottomDY = 30;
@@ -22,28 +23,20 @@ constexpr Filter SPONSOR_GLOW = Filter::glow(0xFFFFAA, 1, 30, 1.5);
 constexpr Filter PLAY_OUTLINE = Filter::glow(0x202146, 1, 4, 1);
 constexpr Filter PLAY_HALO = Filter::glow(0xFFFFFF, 1, 55, 1.4);
 
-void moveDown(DisplayObject* object, double distance) {
-    if (object) object->setY(object->y() + distance);
-}
-
-void hide(DisplayObject* object) {
-    if (object) object->visible = false;
-}
-
 }  // namespace
 
 LoadingScreen::LoadingScreen(std::function<void()> onFinished)
     : onFinished_(std::move(onFinished)),
       branding_(Preloader::siteBranding()),
       partNo_(Preloader::partNo()),
-      load_mc(addChild(makeClip(LOADING_CLASS + std::to_string(partNo_)))),
+      load_mc(addChild(makeClip(loadingClass + std::to_string(partNo_)))),
       perc_txt(load_mc->child("perc_txt")),
       progBar_mc(load_mc->clip("progBar_mc")),
       playKibboGames_mc(load_mc->child("playKibboGames_mc")) {
     mouseEnabled = load_mc->mouseEnabled = false;
 
     DisplayObject* tarvik_btn = load_mc->child("tarvik_btn");
-    if (tarvik_btn && branding_ && branding_->skipCopyright) tarvik_btn->mouseEnabled = false;
+    if (branding_ && branding_->skipCopyright) ignorePointer(tarvik_btn);
     if (Preloader::isSponsor() && Preloader::sponsorIs("tesk")) hide(tarvik_btn);
     addRemEvList(
         tarvik_btn, CLICK, [] { BaseGame::goToLink(Preloader::myLink("createdBy")); }, true);
@@ -72,11 +65,7 @@ LoadingScreen::LoadingScreen(std::function<void()> onFinished)
 
 void LoadingScreen::addFigures() {
     MovieClip* ownFigures = partNo_ >= 4 ? load_mc->clip("vividi_mc") : nullptr;
-    if (partNo_ == 5) {
-        vividi_mc = make<VividiClickableLirrow>(partNo_, ownFigures);
-    } else {
-        vividi_mc = make<VividiClickable>(partNo_, ownFigures);
-    }
+    vividi_mc = VividiClickable::forPart(partNo_, ownFigures);
 
     if (partNo_ <= 2) {
         addChildExt(load_mc, vividi_mc, 323, 436);
@@ -98,7 +87,7 @@ void LoadingScreen::hideFigures() {
 
 void LoadingScreen::addSponsorSplash() {
     const double y = partNo_ == 1 ? 200 : partNo_ == 2 ? 230 : 450 + bottomDY;
-    sponsor_btn = addChildExt(load_mc, makeClip(SPONSOR_SPLASH_CLASS), 116, y);
+    sponsor_btn = addChildExt(load_mc, makeClip(sponsor_splash_class), 116, y);
     sponsor_btn->setButtonMode(true);
     if (partNo_ >= 3) minimizeLogo(true);
     sponsor_btn->gotoAndPlay("static");

@@ -35,11 +35,28 @@ void OuterLoader::startMain() {
     if (Preloader::isWebLayout()) return;
 
     // Added after the phone services' own listeners, so that the game has the last word on the frame rate.
-    stage()->listen(ACTIVATE, this, [] { Game::iAm->onAppActivations(true); });
-    stage()->listen(DEACTIVATE, this, [] { Game::iAm->onAppActivations(false); });
+    stage()->listen(ACTIVATE, this, [this] { onFocus(true); });
+    stage()->listen(DEACTIVATE, this, [this] { onFocus(false); });
+    Game::iAm->listen(Game::EVENT_ACTIVE_APP, this, &OuterLoader::stayStillInBackground);
     stage()->listen(KEY_DOWN, this, [](KeyboardEvent& event) {
         if (event.keyCode == key::BACK) Game::iAm->androidBackButton(event);
     });
+}
+
+void OuterLoader::onFocus(bool focused) {
+    focused_ = focused;
+    Game::iAm->onAppActivations(focused);
+}
+
+/// The wait after a win or a loss runs out in the background too, and every new screen sets the game going. That
+/// screen may finish opening, so that its sounds are there to come back to.
+void OuterLoader::stayStillInBackground() {
+    if (focused_) return;
+    funcLater(
+        [this] {
+            if (!focused_) Game::iAm->onAppActivations(false);
+        },
+        0);
 }
 
 }  // namespace kibbo

@@ -16,8 +16,11 @@ protected:
 private:
     void showLoadingScreen();
     void startMain();
+    void onFocus(bool focused);
+    void stayStillInBackground();
 
     bool showsLoadingScreen_;
+    bool focused_ = true;
 };
 
 }  // namespace kibbo

@@ -20,8 +20,6 @@ public:
     static constexpr double W = DESIGN_WIDTH;
     static constexpr double H = DESIGN_HEIGHT;
 
-    /// Levels carry their editor. Whether it shows is up to the build's own switch, `Game::isDevelop`.
-    static constexpr bool isDevelop = true;
 
     static constexpr engine::EventType<> MUSIC_FADED{"musicFaded"};
 

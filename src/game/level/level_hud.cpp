@@ -14,6 +14,7 @@
 #include "game/level/level_end.h"
 #include "game/level/paper.h"
 #include "game/level/work_zone.h"
+#include "game/screens/sponsor_btn.h"
 #include "game/mechanisms/scenes/mult.h"
 
 namespace kibbo {
@@ -22,12 +23,11 @@ namespace {
 constexpr bool LEFT = false;
 constexpr bool RIGHT = true;
 
-constexpr double PAUSE_LEFT_X = -250;  // of the phone's menu while it is hidden
+constexpr double pauseLeftX = -250;  // of the phone's menu while it is hidden
 constexpr double MENU_SLIDE_SECONDS = 0.3;
 constexpr double WEB_PAUSE_DIMMING = 0.5;
 constexpr double PHONE_PAUSE_DIMMING = 0.4;
 
-constexpr Point LOGO_CORNER{648, 485};
 constexpr double LOGO_TOP_Y = 20;
 constexpr double LOGO_COMIC_ALPHA = 0.9;
 constexpr std::array LEVELS_WITH_LOGO_ON_TOP{13, 37, 26, 21, 25, 28};
@@ -93,8 +93,7 @@ void LevelHud::addButtons() {
 void LevelHud::addSponsorLogo() {
     const SiteBranding* branding = Game::siteBranding();
     const SiteBranding record = branding ? *branding : SiteBranding{};
-    DisplayObject* logo = Game::addSponsorButton(&level_, 0, 0);
-    logo->setPosition(LOGO_CORNER + Point{record.logoDownDx - logo->width() / 2, record.logoDownDy});
+    DisplayObject* logo = SponsorBtn::addInCorner(&level_);
     if (level_.isComix) logo->setAlpha(record.logoComixAlpha.value_or(LOGO_COMIC_ALPHA));
 
     const bool groundIsBusy = !level_.isComix && (record.logoAlwaysDown || Game::partNo > 2);
@@ -148,7 +147,7 @@ void LevelHud::addPauseMenu() {
     const Game& game = *Game::iAm;
     level_.paper_->appear(false);
     const double y = game.up - game.currentScreen->y() - (game.ratio > 1.5 ? 25 : 0);
-    pauseMenu_mc = Base::addChildExt(&level_, makeClip("menu_pause" + std::to_string(Game::partNo)), PAUSE_LEFT_X, y);
+    pauseMenu_mc = Base::addChildExt(&level_, makeClip("menu_pause" + std::to_string(Game::partNo)), pauseLeftX, y);
     level_.getMyMcsPropertiesFrom(pauseMenu_mc,
                                   {{"continue_btn", continue_btn},
                                    {"replay_btn", replay_btn},
@@ -171,7 +170,7 @@ void LevelHud::slidePauseMenu(bool paused) {
     const auto pauseShown = [] { Game::iAm->setActiveApp(false, "pauseShown", true); };
     const auto pauseHidden = [this] { pauseMenu_mc->visible = false; };
     runtime().tweens.add(*this, pauseMenu_mc,
-                         {.x = paused ? 0 : PAUSE_LEFT_X,
+                         {.x = paused ? 0 : pauseLeftX,
                           .seconds = MENU_SLIDE_SECONDS,
                           .onComplete = paused ? std::function<void()>(pauseShown) : pauseHidden});
 }

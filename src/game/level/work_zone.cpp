@@ -19,7 +19,7 @@
 namespace kibbo {
 namespace {
 
-constexpr double SHAKE_POWER = 2;  // pixels to each side
+constexpr double shakePower = 2;  // pixels to each side
 constexpr double MUSIC_FADE_SECONDS = 0.6;
 constexpr Point TOOK_ITEM_PLACE{DESIGN_WIDTH / 2, DESIGN_HEIGHT / 2 - 50};
 
@@ -146,7 +146,7 @@ void WorkZone::onElementsEvent(Event& event) {
 
 void WorkZone::onEF() {
     if (stagePointShake) {
-        const auto offset = [] { return runtime().random.between(-SHAKE_POWER, SHAKE_POWER); };
+        const auto offset = [] { return runtime().random.between(-shakePower, shakePower); };
         setPosition(*stagePointShake + Point{offset(), offset()});
     }
     picker_->tick();
@@ -196,7 +196,8 @@ void WorkZone::onCompleteLevel(bool victory, std::optional<double> delayMs) {
             hero->showVictory(true, true);
         }
     }
-    delayMs&&* delayMs <= 0 ? end_->proceed() : end_->wait(delayMs);
+    if (delayMs && *delayMs <= 0) return end_->proceed();
+    end_->wait(delayMs);
 }
 
 void WorkZone::onLoose(bool withSound) {

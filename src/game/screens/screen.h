@@ -16,9 +16,6 @@ protected:
 
     static Game& game() { return *Game::iAm; }
 
-    /// The small sponsor logo in the lower right corner, at height `y` before the sponsor's own offset.
-    DisplayObject* addCornerSponsor(double y);
-
     /// Answers a click on a hero's figure with his voice.
     void onHeroClick(const TextEvent& event);
 

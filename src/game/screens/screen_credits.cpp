@@ -1,5 +1,7 @@
 #include "game/screens/screen_credits.h"
 
+#include "game/frame/optional_children.h"
+#include "game/screens/sponsor_btn.h"
 #include "game/app/preloader.h"
 #include "game/frame/my_func.h"
 #include "game/services/my_ad.h"
@@ -11,14 +13,6 @@ constexpr double SPONSOR_Y = 478;
 
 void link(TextField* line, const std::string& address) {
     if (line) line->setHtmlText(MyFunc::hrefTo(line->text(), address, false));
-}
-
-void hide(DisplayObject* object) {
-    if (object) object->visible = false;
-}
-
-void ignorePointer(DisplayObject* object) {
-    if (object) object->mouseEnabled = false;
 }
 
 }  // namespace
@@ -69,7 +63,7 @@ void ScreenCredits::makeLinks() {
 void ScreenCredits::applyBranding() {
     const SiteBranding& record = *Game::siteBranding();
     if (Game::isSponsor && record.logoInCredits) {
-        addCornerSponsor(SPONSOR_Y);
+        SponsorBtn::addInCorner(this, SPONSOR_Y);
         if (sponsoredCredits_mc) sponsoredCredits_mc->visible = true;
     }
     if (record.skipCredits) {
@@ -85,19 +79,19 @@ void ScreenCredits::applyBranding() {
 
 void ScreenCredits::fitToPhone() {
     const double up = game().up, ratio = game().ratio;
-    setY(y() + 0.22 * up);
+    moveDown(this, 0.22 * up);
     game().exchangeMobileBack(this, "fon_credits");
     if (ratio >= 1.5) {
-        fon_mc->setY(fon_mc->y() + 0.4 * up);
+        moveDown(fon_mc, 0.4 * up);
         logo_mc->visible = false;
     } else {
         logo_mc->setScale(0.8);
-        logo_mc->setY(logo_mc->y() + 5);
+        moveDown(logo_mc, 5);
     }
     if (!texts_mc) return;
     const auto fitTexts = [this](double scale, double down) {
         texts_mc->setScale(scale);
-        texts_mc->setY(texts_mc->y() + down);
+        moveDown(texts_mc, down);
     };
     if (ratio > 1.5) {
         fitTexts(0.85, 15);

@@ -2,6 +2,7 @@
 
 #include "game/app/levels_info.h"
 #include "game/app/preloader.h"
+#include "game/screens/sponsor_btn.h"
 #include "game/screens/vividi_clickable.h"
 
 namespace kibbo {
@@ -45,9 +46,8 @@ void ScreenMap::addHeroes(Point at) {
 }
 
 void ScreenMap::addSponsor() {
-    constexpr double SPONSOR_Y = 485;
     if (Game::isSponsor && !Preloader::isVeska() && !Preloader::isQorta())
-        Game::setBigZorvikBtn(addCornerSponsor(SPONSOR_Y));
+        Game::setBigZorvikBtn(SponsorBtn::addInCorner(this));
 }
 
 void ScreenMap::onArrow(MouseEvent& event) {

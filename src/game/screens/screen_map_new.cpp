@@ -66,7 +66,7 @@ bool ScreenMapNew::showPage(int direction) {
     const Ref<Bitmap> oldPage = direction ? photographPage() : nullptr;
     caps_mc->gotoAndStop(showingStage + 1 + game().skipStageNames);
     addings_mc->removeChildren();
-    buttonEntries_.clear();
+    btnFrames.clear();
     for (BtnLevel* button : buttons_) button->visible = false;
 
     const bool isCurrentPage = showingStage == curStage;
@@ -98,7 +98,7 @@ bool ScreenMapNew::showPage(int direction) {
 }
 
 void ScreenMapNew::showButton(BtnLevel& button, const Entry& entry, int frame) {
-    buttonEntries_.push_back(entry.number);
+    btnFrames.push_back(entry.number);
     button.visible = true;
     button.num = frame;
     if (!Game::isDevelop) button.displayNum = entry.comic ? frame : entry.levelNumber;
@@ -158,8 +158,8 @@ void ScreenMapNew::endSlide() {
 
 void ScreenMapNew::onMyBtnClick(DisplayObject* clicked) {
     ScreenMap::onMyBtnClick(clicked);
-    for (std::size_t i = 0; i < buttonEntries_.size(); ++i) {
-        if (clicked == buttons_[i] && buttons_[i]->isOpen()) game().goScreenGame(buttonEntries_[i]);
+    for (std::size_t i = 0; i < btnFrames.size(); ++i) {
+        if (clicked == buttons_[i] && buttons_[i]->isOpen()) game().goScreenGame(btnFrames[i]);
     }
 }
 

@@ -39,7 +39,7 @@ private:
     Container* addings_mc = nullptr;     ///< the marks of entries beyond the part
     Container* swapAnim_mc = nullptr;    ///< while a page slides
     std::vector<BtnLevel*> buttons_;
-    std::vector<int> buttonEntries_;  ///< the entry number of each button in use
+    std::vector<int> btnFrames;  ///< the entry number of each button in use
     int curStage = 0;                 ///< the page of the current entry
     int showingStage = 0;             ///< from 0
 };

@@ -1,5 +1,6 @@
 #include <array>
 
+#include "game/frame/optional_children.h"
 #include "game/app/preloader.h"
 #include "game/screens/play_other_3rezure.h"
 #include "game/screens/screen_menu.h"
@@ -23,13 +24,9 @@ constexpr std::array<ButtonRow, 2> EARLY_ROWS{{
     {{195, 445}, {330, 445}, {525, 420}},
 }};
 
-void lower(DisplayObject* object, double distance) {
-    if (object) object->setY(object->y() + distance);
-}
-
 void shrinkAndRaise(DisplayObject* object, double scale, double distance) {
     object->setScale(object->scaleX() * scale);
-    lower(object, -distance);
+    moveDown(object, -distance);
 }
 
 /// The links to the parts before this one, as far as the sponsor gives them.
@@ -46,19 +43,15 @@ bool hasSeriesLink(const SiteBranding& record) {
 }  // namespace
 
 void ScreenMenu::makeHeroes() {
-    if (Game::partNo == 5) {
-        vividiC = make<VividiClickableLirrow>(Game::partNo, vividi_mc);
-    } else {
-        vividiC = make<VividiClickable>(Game::partNo, vividi_mc);
-    }
+    vividiC = VividiClickable::forPart(Game::partNo, vividi_mc);
     if (Game::isWebLayout) return;
-    if (game().ratio <= 1.5) return lower(vividi_mc, 20);
+    if (game().ratio <= 1.5) return moveDown(vividi_mc, 20);
 
     vividi_mc->setY(DESIGN_HEIGHT - game().up - 103);
     if (Game::partNo != 3) return;
-    if (DisplayObject* grass = vividi_mc->child("grass_mc")) grass->visible = false;
-    lower(vividi_mc->child("kibbo2"), -5);
-    lower(vividi_mc->child("kibbo1"), 2);
+    hide(vividi_mc->child("grass_mc"));
+    moveDown(vividi_mc->child("kibbo2"), -5);
+    moveDown(vividi_mc->child("kibbo1"), 2);
 }
 
 void ScreenMenu::showSeriesButtons() {
@@ -131,15 +124,15 @@ void ScreenMenu::dressForSponsor() {
 
 void ScreenMenu::fitToPhone() {
     const double up = game().up, ratio = game().ratio;
-    if (night_mc) night_mc->visible = false;
-    lower(this, up);
+    hide(night_mc);
+    moveDown(this, up);
     play_btn->setY(190 + 0.33 * up);
     credits_btn->setY(DESIGN_HEIGHT - 1.2 * credits_btn->height() - up);
     rate_btn->setY(credits_btn->y());
     moregames_btn->setY(credits_btn->y() - 1.2 * moregames_btn->height());
 
     game().exchangeMobileBack(this, "fon_menu");
-    if (ratio > 1.4) lower(fon_mc, 0.2 * up);
+    if (ratio > 1.4) moveDown(fon_mc, 0.2 * up);
     if (ratio > 1.7) {
         shrinkAndRaise(logo_mc, 0.85, 13);
         shrinkAndRaise(play_btn, 0.9, 10);
@@ -147,7 +140,7 @@ void ScreenMenu::fitToPhone() {
         shrinkAndRaise(logo_mc, 0.95, 5);
         shrinkAndRaise(play_btn, 0.95, 3);
     } else if (ratio < 1.4) {
-        lower(play_btn, -10);
+        moveDown(play_btn, -10);
     }
 }
 

@@ -20,6 +20,15 @@ SponsorBtn::SponsorBtn(bool big) {
     }
 }
 
+DisplayObject* SponsorBtn::addInCorner(Container* parent, double y) {
+    constexpr double RIGHT_EDGE = 648;
+    const SiteBranding* record = Game::siteBranding();
+    const Point offset = record ? Point{record->logoDownDx, record->logoDownDy} : Point{};
+    DisplayObject* logo = Game::addSponsorButton(parent, 0, 0);
+    logo->setPosition(Point{RIGHT_EDGE - logo->width() / 2, y} + offset);
+    return logo;
+}
+
 void SponsorBtn::addPrimaryLogo(bool big) {
     constexpr double SCALE = 0.6;
     const char* bigLogo = Game::partNo == 1 ? "btn_sponsor_logoBig" : "btn_sponsor_logoBig2";

@@ -9,6 +9,9 @@ class SponsorBtn : public Base {
 public:
     explicit SponsorBtn(bool big);
 
+    /// Adds the small logo in the lower right corner, at height `y` before the sponsor's own offset.
+    static DisplayObject* addInCorner(Container* parent, double y = 485);
+
 protected:
     void onMyBtnClick(DisplayObject* clicked) override;
 

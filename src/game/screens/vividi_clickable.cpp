@@ -32,6 +32,11 @@ VividiClickable::VividiClickable(int partNo, MovieClip* clip) : vividi_in(clip ?
     listenToFigures(true);
 }
 
+Ref<VividiClickable> VividiClickable::forPart(int partNo, MovieClip* clip) {
+    if (partNo == 5) return make<VividiClickableLirrow>(partNo, clip);
+    return make<VividiClickable>(partNo, clip);
+}
+
 void VividiClickable::listenToFigures(bool on) {
     const auto onClick = [this](const MouseEvent& event) { onFigureClick(event.object->name); };
     for (const auto& [name, tag] : HERO_OF_FIGURE) vividi_in->clip(name)->listen(CLICK, this, onClick, on);

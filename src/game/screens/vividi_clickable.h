@@ -17,6 +17,9 @@ public:
     /// Without a clip it makes the library's own, as its child.
     explicit VividiClickable(int partNo, MovieClip* clip = nullptr);
 
+    /// The kind that the loading screen and the menu of a part use.
+    static Ref<VividiClickable> forPart(int partNo, MovieClip* clip);
+
     /// Remembers where the figures are and lets go of them. Runs by itself when the clip leaves the stage.
     void onRemoved();
 
