@@ -10,6 +10,7 @@ refuse() {
 
 refuse "the engine knows nothing of the game" '#include "(game|platform)/' engine
 refuse "the game knows no platform" '#include ("platform/|<(SDL|cairo|pango|curl|emscripten))' game
+refuse "the frame knows nothing that is built on it" '#include "game/([^f]|f[^r])' game/frame
 refuse "only the physics layer includes Box2D" '#include <box2d' . './engine/physics/'
 refuse "only the factory names a world" '#include "game/worlds/' . './game/(worlds/|level/element_factory.cpp)'
 refuse "only a platform asks which it is" '#\s*if.*(EMSCRIPTEN|__linux__|_WIN32)' . './platform/'

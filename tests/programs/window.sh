@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # window.sh KIBBO KIBBO_STAGE: the real program in a real window, under Xvfb, driven by real clicks and keys.
-# It shows a picture, sounds, follows a resize, saves as it goes and quits cleanly.
+# Each screen on the way must look as kibbo-stage draws it.
 set -euo pipefail
 kibbo=$1 stage=$2
+here=$(dirname "$0")
 work=$(mktemp -d)
 touch "$work/stderr"
 trap 'cat "$work/stderr"; kill $(jobs -p) 2>/dev/null; wait; rm -rf "$work"' EXIT
@@ -17,59 +18,133 @@ eventually() {
   done
 }
 
-# spot_of TARGET STEPS [OPTION...]: where the game's button is after the steps, in design pixels.
-spot_of() {
-  printf '%b\nuntil %s visible\nwait 2\nprint %s\n' "$2" "$1" "$1" >"$work/script.txt"
-  "$stage" shot --out "$work/shot.png" --script "$work/script.txt" "${@:3}" | sed -n 's/.*goes to //p' | head -1
+# rehearse NAME STEPS BUTTON...: with the present $options, keeps the picture after the steps, and in $spot where the
+# buttons are then, in design pixels.
+declare -A spot
+rehearse() {
+  local name=$1 button places
+  printf '%b\nwait 2\n' "$2" >"$work/script.txt"
+  shift 2
+  printf 'print %s[1]\n' "$@" >>"$work/script.txt"
+  places=$("$stage" shot --out "$work/$name.png" --script "$work/script.txt" "${options[@]}" | sed -n 's/.*goes to //p')
+  for button; do read -r "spot[$name.$button]"; done <<<"$places"
 }
 
-# click X Y [XDOTOOL COMMAND...]: at design pixels, given the window's present $scale (percent) and its $left and $top bars.
-click() {
-  xdotool mousemove --window "$window" $((left + $1 * scale / 100)) $((top + $2 * scale / 100)) \
-    sleep 0.1 click 1 "${@:3}"
+# open_window [OPTION...]: starts the game with the present $options, in the upper left corner and with the focus.
+open_window() {
+  "$kibbo" "${options[@]}" "$@" 2>"$work/stderr" &
+  game=$!
+  eventually "the window" find_window
+  xdotool windowmove "$window" 0 0 windowfocus "$window"
 }
-
 find_window() { window=$(xdotool search --onlyvisible --name '^Kibbo$'); }
-has_picture() { (($(od -An -v -w4 -tx4 "$work/Xvfb_screen0" | uniq | sort -u | wc -l) > 1000)); }
-has_sounded() { [[ -n $(tr -d '\0\200' <"$work/sound.raw" | head -c 1 | od -An) ]]; }
-is_saved() { grep -qs "key=\"numberLevel\" value=\"$1\"" "$work/data/kibbo/3Rezure_4_game.xml"; }
 
-phone=(--layout phone --size 650x500)
-play=$(spot_of play_btn '')
-skip=$(spot_of btn_skip '' --entry 1)
-leave=$(spot_of exit_btn 'wait 10\nkey back' "${phone[@]}")
+close_window() {
+  kill -TERM $game
+  wait $game
+  [[ ! -s $work/stderr ]]
+  rm "$work"/*.png
+}
 
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -fbdir "$work" -nolisten tcp 3>"$work/display" 2>/dev/null &
+# click PICTURE.BUTTON, given the window's present $scale (percent) and its $top bar.
+click() {
+  local x y
+  read -r x y <<<"${spot[$1]}"
+  xdotool mousemove --window "$window" $((x * scale / 100)) $((top + y * scale / 100)) sleep 0.1 click 1
+}
+
+shows() { [[ $(node "$here/nearest_picture.mjs" "$work/Xvfb_screen0" "$work"/*.png) == "$1" ]]; }
+# go PICTURE.BUTTON NEXT: a level takes no click while it fades in, so the click is repeated until it leads on.
+go() { eventually "$2 after $1" leads_on "$@"; }
+leads_on() { shows "$2" || { shows "${1%%.*}" && click "$1" && sleep 1 && false; }; }
+
+is_silent() { [[ -z $(tail -c 200000 "$work/sound.raw" | tr -d '\0\200' | head -c 1 | od -An) ]]; }
+sounds() { ! is_silent; }
+is_saved() { grep -qs "key=\"$1\" value=\"$2\"" "$work/data/kibbo/3Rezure_4_game.xml"; }
+
+Xvfb -displayfd 3 -screen 0 1024x768x24 -fbdir "$work" -nolisten tcp -noreset 3>"$work/display" 2>/dev/null &
 eventually "the display" test -s "$work/display"
 export DISPLAY=:$(<"$work/display")
 unset WAYLAND_DISPLAY SDL_VIDEODRIVER
+export XDG_DATA_HOME=$work/data SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=$work/sound.raw
 
 # SDL leaves its connection to D-Bus open on purpose.
 echo leak:libdbus >"$work/leaks"
 export LSAN_OPTIONS=suppressions=$work/leaks:print_suppressions=0
 
-XDG_DATA_HOME=$work/data SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=$work/sound.raw "$kibbo" --size 900x500 2>"$work/stderr" &
-game=$!
-eventually "the window" find_window
-eventually "the menu" is_saved 1
-eventually "a picture" has_picture
-eventually "a sound" has_sounded
+# Links go to this stand-in for the desktop's browser. A shell would make something else of the address.
+printf '#!/bin/sh\nprintf "%%s\\n" "$@" >%s/opened\n' "$work" >"$work/xdg-open"
+chmod +x "$work/xdg-open"
+PATH=$work:$PATH
+link='https://sponsor.example/a b;$(id)|cat'
 
-xdotool windowmove "$window" 0 0 windowsize --sync "$window" 975 1000
-scale=150 left=0 top=125
-play_and_skip() { is_saved 2 || { click $play && sleep 0.5 && click $skip && sleep 1.5 && is_saved 2; }; }
-eventually "the second entry" play_and_skip
+echo "Through every screen, in a window that was resized"
+# This branding waits for Play, so that the loading screen stays.
+echo "<settings><primarySponsorHome>$link</primarySponsorHome>
+  <siteBranding><sponsor>Qorta</sponsor><logo>CustomBrandingMC</logo></siteBranding></settings>" >"$work/settings.xml"
+options=(--settings "$work/settings.xml" --size 780x700)
+menu='click button_play2\nuntil screen = menu'
+level="$menu\nclick play_btn\nclick btn_skip\nuntil entry = 2"
+rehearse loading 'until button_play2 visible' button_play2
+rehearse menu "$menu" play_btn credits_btn CustomBrandingMC
+rehearse credits "$menu\nclick credits_btn" close_btn
+rehearse comic "$menu\nclick play_btn" btn_skip
+rehearse level "$level" pause_btn
+rehearse pause "$level\nclick pause_btn" close_btn btnMusic
+rehearse map "$level\nkey escape" close_btn current_mc
 
-kill -TERM $game
+options=(--settings "$work/settings.xml")
+open_window --size 900x500
+xdotool windowsize --sync "$window" 780 700
+scale=120 top=50
+go loading.button_play2 menu
+eventually "the menu's music" sounds
+click menu.CustomBrandingMC
+eventually "the sponsor's link" test -s "$work/opened"
+[[ $(<"$work/opened") == "$link" ]]
+go menu.credits_btn credits
+go credits.close_btn menu
+click menu.play_btn
+skip_comic() { is_saved numberLevel 2 || { sleep 1.5 && ! is_saved numberLevel 2 && click comic.btn_skip && false; }; }
+eventually "the second entry" skip_comic
+eventually "the level" shows level
+xdotool key Escape
+eventually "the map" shows map
+go map.current_mc level
+go level.pause_btn pause
+eventually "silence in the pause" is_silent
+click pause.btnMusic
+eventually "the saved switch" is_saved music false
+go pause.close_btn map
+go map.close_btn menu
+close_window
+scale=100 top=0
+
+echo "The editor and the clipboard, without an audio device"
+options=(--develop --size 650x500 --save-dir "$work/data/kibbo")
+rehearse playing '' editLevelBtn
+rehearse editor 'click editLevelBtn' editLevelBtn property_txt
+SDL_AUDIODRIVER=none open_window
+printf 'title="pasted é"' | xclip -selection clipboard 2>/dev/null
+go playing.editLevelBtn editor
+click editor.property_txt
+xdotool key ctrl+a ctrl+v Return
+click editor.editLevelBtn
+is_copied() { xclip -o -selection clipboard | grep -q '^<world backFrame="79" title="pasted é">'; }
+eventually "the level on the clipboard" is_copied
+close_window
+
+echo "On a phone's menu the focus rules the sound, and the back key offers to leave"
+options=(--layout phone --size 650x500)
+rehearse exit 'wait 10\nkey back' exit_btn
+open_window
+eventually "the phone's ambience" sounds
+xdotool windowfocus "$(xdotool search --maxdepth 0 --name '')"
+eventually "silence in the background" is_silent
+xdotool windowfocus "$window"
+eventually "the sound's return" sounds
+leave() { ! kill -0 $game 2>/dev/null || { xdotool key Escape sleep 1 && click exit.exit_btn && sleep 1 && false; }; }
+eventually "the game to leave" leave 2>/dev/null
 wait $game
-[[ ! -s $work/stderr ]]
-
-# Without an audio device the game plays all the same. On a phone's menu the back key offers to leave.
-SDL_AUDIODRIVER=none "$kibbo" --save-dir "$work/data/kibbo" "${phone[@]}" 2>"$work/stderr" &
-game=$!
-eventually "the second window" find_window
-scale=100 left=0 top=0
-back_and_leave() { ! kill -0 $game 2>/dev/null || { click 5 250 key Escape sleep 1 && click $leave sleep 1 && false; }; }
-eventually "the game to leave" back_and_leave 2>/dev/null
-wait $game
-is_saved 2
+is_saved numberLevel 2
+is_saved music false
