@@ -150,6 +150,14 @@ bool Body::isBullet() const {
     return state_->native->IsBullet();
 }
 
+void Body::setVehicle(bool on) {
+    state_->vehicle = on;
+}
+
+bool Body::isVehicle() const {
+    return state_->vehicle;
+}
+
 void Body::setLinearDamping(double damping) {
     if (usable(damping) && damping >= 0) state_->native->SetLinearDamping(static_cast<float>(damping));
 }

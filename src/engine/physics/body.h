@@ -79,6 +79,9 @@ public:
     /// A bullet cannot tunnel through dynamic bodies either.
     void setBullet(bool on);
     bool isBullet() const;
+    /// What sleeps on a vehicle is at rest on it, not in the world: it wakes with the vehicle's velocity.
+    void setVehicle(bool on);
+    bool isVehicle() const;
     void setFixedRotation(bool on);
     void setLinearDamping(double damping);
     void setAngularDamping(double damping);

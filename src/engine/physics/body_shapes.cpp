@@ -11,6 +11,7 @@ namespace {
 
 constexpr int CIRCLE_OUTLINE_CORNERS = 24;
 constexpr double MIN_EXTENT = 0.001;  ///< Metres.
+constexpr double FLOAT_GRAIN = 1e-5;  ///< Of its distance from the origin: a thinner box is rounded flat.
 constexpr float MIN_MASS = 1e-9f;     ///< Kilograms.
 
 }  // namespace
@@ -54,8 +55,9 @@ Shape* Body::addCircle(Point centre, double radius, Material material, Filter fi
 }
 
 Shape* Body::addBox(Point centre, double halfWidth, double halfHeight, double angle, Material material, Filter filter) {
-    if (!allUsable(centre, halfWidth, halfHeight, angle) || std::min(halfWidth, halfHeight) < MIN_EXTENT)
-        return nullptr;
+    if (!allUsable(centre, halfWidth, halfHeight, angle)) return nullptr;
+    const double reach = centre.length() + std::max(halfWidth, halfHeight);
+    if (std::min(halfWidth, halfHeight) < std::max(MIN_EXTENT, reach * FLOAT_GRAIN)) return nullptr;
     b2PolygonShape box;
     box.SetAsBox(static_cast<float>(halfWidth), static_cast<float>(halfHeight), toNative(centre),
                  static_cast<float>(angle));

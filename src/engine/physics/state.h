@@ -106,6 +106,7 @@ struct BodyState {
     Point force;
     double torque = 0;
     bool sleeping = false;
+    bool vehicle = false;
     bool placed = false;  ///< Moved by setTransform since the last step.
     Pose start;           ///< Where the motion of the present step began.
 };

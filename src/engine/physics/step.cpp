@@ -14,11 +14,16 @@ constexpr double CARRYING_COSINE = 0.7;
 /// With fewer, a jointed body does not come to rest when it lands: it hops off its ground again.
 constexpr int MIN_VELOCITY_ITERATIONS = 10;
 
-/// A sleeper has no velocity, so a heavier support that is going down would leave it hanging for a moment.
+/// A sleeper has no velocity, so a heavier support that is going down would leave it hanging for a moment. A vehicle
+/// would also strike it from below, or drive away from under it.
 void followSupport(BodyState& rider, const BodyState& support, Point normalToSupport, Point down) {
-    if (dot(normalToSupport, down) < CARRYING_COSINE || support.mass.mass <= rider.mass.mass) return;
+    if (dot(normalToSupport, down) < CARRYING_COSINE) return;
+    if (support.vehicle) {
+        for (BodyState* member : rider.assembly()) member->velocity = support.velocity;
+        return;
+    }
     const double descent = dot(support.velocity, down);
-    if (descent <= 0) return;
+    if (descent <= 0 || support.mass.mass <= rider.mass.mass) return;
     for (BodyState* member : rider.assembly())
         member->velocity = member->velocity + down * std::max(0.0, descent - dot(member->velocity, down));
 }

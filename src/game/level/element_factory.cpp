@@ -20,7 +20,7 @@ const std::vector<World>& worlds() {
     return all;
 }
 
-/// For a tag that is neither listed nor drawn, such as a slip of the hand in the editor.
+/// For a tag that is not drawn: a slip of the hand in the editor, or a prop of a part that has no art.
 Ref<PhysicsMovie> makeBlank(std::string_view tag) {
     const auto element = make<PhysicsMovie>("");
     element->classS = tag;
@@ -32,12 +32,13 @@ Ref<PhysicsMovie> makeBlank(std::string_view tag) {
 }  // namespace
 
 Ref<PhysicsMovie> makeElement(std::string_view tag) {
+    if (!hasClip(PhysicsWorld::iAm->findNameClass(tag))) return makeBlank(tag);
     for (const World& world : worlds()) {
         for (const TagRow& row : world.tags) {
             if (MyFunc::hasArrElement(row.tags, tag)) return row.make(tag);
         }
     }
-    return hasClip(PhysicsWorld::iAm->findNameClass(tag)) ? make<PhysicsMovie>(tag) : makeBlank(tag);
+    return make<PhysicsMovie>(tag);
 }
 
 LevelScript scriptOf(int backFrame) {

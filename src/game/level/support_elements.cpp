@@ -36,7 +36,11 @@ TagTable supportTags() {
                               stone.jumpingThrough = false;
                           }),
         row<PhysicsGroundsGroup>({"groupGround"}, HIDDEN),
-        row<PhysicsMovieDecor>({"decorations3", "decorations4", "decorations5"}),
+        row<PhysicsMovieDecor>({"railing_n3",     "m_br4_palm",     "m_br4_bush",     "decorations3",  "decorations4",
+                                "decorations5",   "f2_foreground",  "f3_foreground",  "f4_foreground", "f5_foreground",
+                                "f6_foreground",  "f7_foreground",  "f8_foreground",  "f9_foreground", "f10_foreground",
+                                "f12_foreground", "f13_foreground", "f14_foreground", "f5_roof",       "f7_darkness",
+                                "f9_tree",        "f10_white_wall"}),
         row<BitmapMoviesCache>({"br11_cache", "m_br11_cache"}),
     };
 }

@@ -164,14 +164,15 @@ TagTable mechanismTags() {
         // Climbing
         row<Ladder>({"bamboo", "bamboo2", "liana"}),
         row<Ladder>({"aBamboo"}, HIDDEN),
-        row<Ladder>({"ladder", "ladder2", "ladder3", "ladder4", "ladder_night", "ladderSmall_night", "ladder_v"},
+        row<Ladder>({"ladder", "ladder2", "ladder3", "ladder4", "ladder_night", "ladderSmall_night", "ladder_v",
+                     "br6_ladder", "f2_stairs", "f4_ladder", "f12_ladder"},
                     [](Ladder& ladder) { ladder.animationHisBack = true; }),
         row<Ladder>({"aLadder"},
                     [](Ladder& ladder) {
                         ladder.animationHisBack = true;
                         ladder.hideInReality();
                     }),
-        row<Cable>({"m_aCable"}),
+        row<Cable>({"m_aCable", "br9_rope", "br9_rope_long", "br16_rope", "f1_rope", "f4_rope_new"}),
         row<Cable>({"aCable"}, HIDDEN),
         row<JumpPoint>({"jumpPoint"}),
         row<CheckPoints>({"checkPointsN6"}),

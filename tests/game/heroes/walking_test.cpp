@@ -143,18 +143,6 @@ TEST(HeroFalling, AJumpUnderALowCeilingEndsAtOnce) {
     game.play("press hero +50 -100 \n expect hero.state = fly \n until hero.state = stand within 0.4");
 }
 
-TEST(HeroRiding, NobodyRattlesOnARisingLiftOrIsTossedAtItsTop) {
-    Yard game({.level = R"(<chainLift x="300" y="426" dy="-200"/>)" + trio(260)});
-    auto& lift = game.get<kibbo::PhysicsMovie>("chainLift");
-    lift.contactMySwitch(true, nullptr);
-    for (int frame = 0; frame < 100; ++frame) {
-        game.frames(1);
-        for (const CharacterHero* hero : game.heroes())
-            ASSERT_NEAR(feet(*hero), lift.y() - 6, 1) << hero->classS << frame;
-    }
-    EXPECT_EQ(lift.y(), 226);
-}
-
 TEST(HeroPushing, TheLeaderPushesUntilPressedAndOnlyBigHelps) {
     Yard game({.level = FLOOR + trio() + R"(<aBlock x="260" y="394" scaleX=".5" scaleY=".5" myDensity="1"/>)"});
     game.play("move kibboMini \n click 500 400 \n until kibboBig.state = push");

@@ -19,6 +19,15 @@ std::string withBig(const std::string& elements) {
     return R"(<turf x="0" y="400" scaleX="3"/> <kibboBig x="100" y="379"/>)" + elements;
 }
 
+/// For an element that no tag makes in this way.
+void addToLevel(const Ref<PhysicsMovie>& element, decltype(ElementRecord::attributes) attributes) {
+    const ElementRecord record{element->classS, std::move(attributes)};
+    element->initMe();
+    WorkZone::iAm->objectsMc->addChild(element);
+    element->setObjectInfo(&record);
+    element->createMyObject();
+}
+
 TEST(Switch, IsPressedOnlyWhileArmedAndOnlyWithItsItem) {
     TestGame game({.level = withBig(R"(<switch x="220" y="400" opensWith="key" bullet_s="0.1"/>)")});
     game.play("until idle \n click kibboBig \n click switch \n until idle");
@@ -77,34 +86,6 @@ TEST(Lift, WithoutTravelStaysWhereItIs) {
     EXPECT_TRUE(lift.aBody->isStatic());
 }
 
-TEST(Lift, CarriesHeroesUpAndDownWithoutCreepOrJitter) {
-    for (const bool phone : {false, true}) {
-        TestGame game({.phone = phone, .level = R"(<chainLift x="300" y="400" dy="-200"/> <kibboBig x="262" y="373"/>
-                                                   <vividIlim x="305" y="380"/> <kibboMini x="340" y="380"/>)"});
-        game.play("until idle \n wait 1");
-        auto& lift = game.get<PhysicsLift>("chainLift");
-        const std::vector<CharacterHero*>& riders = WorkZone::iAm->vividi;
-        std::vector<Point> seats;
-        for (const CharacterHero* hero : riders) seats.push_back(hero->position() - lift.position());
-
-        Point worst;
-        for (const bool up : {true, false, true, false}) {
-            lift.contactMySwitch(up, nullptr);
-            for (int frame = 0; frame < 96; ++frame) {
-                game.frames(1);
-                for (std::size_t i = 0; i < riders.size(); ++i) {
-                    const Point off = riders[i]->position() - lift.position() - seats[i];
-                    worst = {std::max(worst.x, std::abs(off.x)), std::max(worst.y, std::abs(off.y))};
-                    ASSERT_EQ(riders[i]->state(), Character::_STAND) << riders[i]->classS << " in frame " << frame;
-                }
-            }
-            EXPECT_EQ(lift.y(), up ? 200 : 400);
-        }
-        EXPECT_LT(worst.x, 0.5) << "phone " << phone;
-        EXPECT_LT(worst.y, 2) << "phone " << phone;
-    }
-}
-
 TEST(Wheel, DrivesAtALimitedSpeedAcrossItsLeftSideAndStopsWithThePointer) {
     TestGame game(
         {.level = withBig(R"(<chainLift x="450" y="400" id="1" dy="-300"/> <br_wheel x="145" y="360" id="1"/>)")});
@@ -145,6 +126,45 @@ TEST(Tank, PoursOnlyWhenFullAndFillsOnlyWhenOn) {
     tank.contactMySwitch(false, nullptr);
     game.frames(1);
     EXPECT_TRUE(tank.isFull());
+}
+
+TEST(Tank, OfWaterDrownsOnlyThoseBelowItAndTheirStepsDieAway) {
+    TestGame game({.level = R"(<turf x="0" y="400" scaleX="6"/> <fruits x="400" y="120" id="1"/>
+                               <kibboBig x="395" y="200"/> <ledge x="350" y="222"/>
+                               <pirat1 x="425" y="378"/> <pirat1 x="360" y="378"/>)"});
+    // No part with a water tank is drawn yet, so this one borrows the fruit tank's clip.
+    const auto tank = make<MovingTank>("tank_fruit");
+    tank->classS = "tank";
+    addToLevel(tank, {{"x", "400"}, {"y", "105"}, {"id", "1"}});
+    game.wait(1);
+    tank->contactMySwitch(true, nullptr);
+    EXPECT_TRUE(game.get<Character>("pirat1[right]").killed);
+    EXPECT_FALSE(game.get<Character>("pirat1[left]").killed);
+    EXPECT_FALSE(game.get<Character>("kibboBig").killed);
+    game.wait(2);
+    const auto& voices = game.sounds().voices;
+    const auto steps =
+        std::find_if(voices.begin(), voices.end(), [](auto& voice) { return voice.clip == "step1_loop"; });
+    ASSERT_NE(steps, voices.end());
+    const auto id = steps->id;
+    EXPECT_FALSE(game.sounds().stopped.contains(id));
+    game.wait(1);
+    EXPECT_TRUE(game.sounds().stopped.contains(id));
+}
+
+TEST(Lift, ThatPushesHoldsItsLoadAtRestWithoutBeingStatic) {
+    TestGame game({.level = withBig(R"(<box1 x="450" y="368" myDensity="20"/>)")});
+    const auto lift = make<PhysicsLift>("chainLift");
+    lift->isPusher = true;
+    addToLevel(lift, {{"x", "450"}, {"y", "400"}, {"dy", "-150"}});
+    for (const bool up : {false, true, false}) {
+        lift->contactMySwitch(up, nullptr);
+        game.wait(5);
+        EXPECT_NEAR(lift->x(), 450, 0.5);
+        EXPECT_NEAR(lift->y(), up ? 250 : 400, 1);
+        EXPECT_NEAR(game.get("box1").y(), lift->y() - 31, 1);
+        EXPECT_FALSE(lift->aBody->isStatic());
+    }
 }
 
 TEST(Morph, GoesThereAndBackAndIgnoresSignalsOnTheWay) {

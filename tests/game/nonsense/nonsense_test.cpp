@@ -8,6 +8,7 @@
 #include "game/app/game.h"
 #include "game/app/levels_info.h"
 #include "game/app/settings.h"
+#include "game/level/work_zone.h"
 #include "support/test_game.h"
 
 namespace {
@@ -15,7 +16,7 @@ namespace {
 using support::TestGame;
 
 constexpr const char* NONSENSE[] = {"",     "0",    "-1", "1e9", "-1e30", "0.00001", "NaN",
-                                    "null", "word", "|=", "<",   "'",     "\xff"};
+                                    "null", "word", "|=", "<",   "'",     "\xff",    "lever"};
 
 class Mutator {
 public:
@@ -97,25 +98,39 @@ TEST(Nonsense, InAScriptNamesItsLine) {
     }
 }
 
+/// By tag: the attributes that the editor offers.
+using Vocabulary = std::map<std::string, std::vector<std::string>>;
+
 /// The editor can write any text into any attribute, and delete any element.
-std::string carelesslyEdited(const std::string& level, int seed) {
+std::string carelesslyEdited(const std::string& level, const Vocabulary& vocabulary, int seed) {
     pugi::xml_document document;
     document.load_string(level.c_str());
     pugi::xml_node world = document.first_child();
     Mutator mutator(seed);
-    for (int edits = 0; edits < 3 && world.first_child(); ++edits) {
+    for (int edits = 0; edits < 3 + seed % 8 && world.first_child(); ++edits) {
         const std::vector<pugi::xml_node> elements(world.begin(), world.end());
-        const pugi::xml_node element = mutator.below(12) == 0 ? world : elements[mutator.below(elements.size())];
-        std::vector<pugi::xml_attribute> attributes(element.attributes_begin(), element.attributes_end());
-        if (element != world && (attributes.empty() || mutator.below(4) == 0)) {
+        pugi::xml_node element = mutator.below(24) == 0 ? world : elements[mutator.below(elements.size())];
+        if (element != world && mutator.below(4) == 0) {
             world.remove_child(element);
-        } else {
-            attributes[mutator.below(attributes.size())].set_value(mutator.nonsense());
+            continue;
         }
+        std::vector<std::string> names{"x"};
+        if (const auto known = vocabulary.find(element.name()); known != vocabulary.end()) names = known->second;
+        for (const pugi::xml_attribute& attribute : element.attributes()) names.emplace_back(attribute.name());
+        const char* name = names[mutator.below(names.size())].c_str();
+        element.remove_attribute(name);
+        element.append_attribute(name).set_value(mutator.nonsense());
     }
     std::ostringstream text;
     world.print(text);
     return text.str();
+}
+
+/// Sets off what a player would take long to reach.
+void signalEverything(bool on) {
+    if (!kibbo::WorkZone::iAm) return;
+    const std::vector<kibbo::PhysicsMovie*> elements = kibbo::WorkZone::iAm->physObjs;
+    for (kibbo::PhysicsMovie* element : elements) element->contactMySwitch(on, nullptr);
 }
 
 class NonsenseInALevel : public testing::TestWithParam<int> {};
@@ -124,17 +139,26 @@ TEST_P(NonsenseInALevel, StillPlays) {
     const int entry = GetParam();
     support::Start start{.part = entry > 19 ? 1 : 4, .develop = true, .entry = entry};
     std::ostringstream level;
+    Vocabulary vocabulary;
     {
         const TestGame game(start);
         kibbo::Game::iAm->getLevelXml(entry).print(level);
+        for (const kibbo::PhysicsMovie* element : kibbo::WorkZone::iAm->physObjs) {
+            const std::vector<std::string_view> names = element->objInfoParams.names();
+            vocabulary[element->classS] = {names.begin(), names.end()};
+        }
     }
     const char* rounds = std::getenv("KIBBO_NONSENSE_ROUNDS");
     for (int seed = 0; seed < (rounds ? std::atoi(rounds) : 25); ++seed) {
-        start.level = carelesslyEdited(level.str(), seed);
+        start.level = carelesslyEdited(level.str(), vocabulary, seed);
         start.phone = seed % 3 == 0;
         SCOPED_TRACE(start.level);
         TestGame game(start);
-        game.play("wait 1 \n click 200 400 \n wait 2 \n click 450 400 \n wait 4 \n key r \n wait 0.2");
+        game.play("wait 1 \n click 200 400 \n wait 1");
+        signalEverything(true);
+        game.play("wait 1 \n click 450 400 \n wait 3");
+        signalEverything(false);
+        game.play("wait 1 \n key r \n wait 0.2");
     }
 }
 

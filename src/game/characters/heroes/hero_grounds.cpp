@@ -5,7 +5,6 @@
 #include "game/mechanisms/climbing/ladder.h"
 #include "game/mechanisms/conveyors/physics_conveyour.h"
 #include "game/mechanisms/jumping/physics_trampoline.h"
-#include "game/mechanisms/lifts/physics_lift.h"
 #include "game/mechanisms/platforms/physics_moving.h"
 #include "game/mechanisms/solids/physics_char_not_through.h"
 #include "game/mechanisms/throwing/item_throw.h"
@@ -55,8 +54,8 @@ void CharacterHero::addDelGround(PhysicsMovie* ground, bool add) {
         lastDelGround = ground;
         myGrounds.erase(ground->uniqueOrGroupId());
     }
-    // A rider is stopped in every frame, so a rising lift strikes it again and again: a bouncy one would rattle.
-    if (ground->isFamily<PhysicsLift>()) {
+    // A start would toss a bouncy hero into the air.
+    if (ground->aBody->isVehicle()) {
         for (physics::Shape* shape : myShapes) shape->setRestitution(add ? 0 : *myRestitution);
     }
     addRemEvList(
@@ -163,18 +162,17 @@ void CharacterHero::maybeNeedStrongSleep() {
     const PhysicsMovie* ground = myGrounds1();
     if (framesFalling != 0 || aBody->isSleeping() || !ground || ground->isFamily<PhysicsConveyour>()) return;
     const bool rollsDownhill = isOnSlope && velocity().y > 0;
-    const bool onLift = ground->isFamily<PhysicsLift>();
-    if (std::abs(velocity().y) < AT_REST || rollsDownhill || onLift) stopPhysicsGo();
-    // Stopped dead on a rising lift, a hero would be struck from below in every frame, and hop.
-    if (onLift && ground->velocity().y < 0) setCharVelocity({0, ground->velocity().y});
+    // A sleeper wakes with the speed of its vehicle, so this is also what keeps a rider in its place.
+    if (std::abs(velocity().y) < AT_REST || rollsDownhill || ground->aBody->isVehicle()) stopPhysicsGo();
 }
 
 void CharacterHero::putToSleep() {
     if (isClimbing() || (framesFalling == 0 && std::abs(velocity().y) < AT_REST)) Character::putToSleep();
 }
 
-/// From a stop to the next frame the wheel is static, so that the stop is dead.
+/// From a stop to the next frame the wheel is static, so that the stop is dead. Not on a vehicle, which it would jam.
 void CharacterHero::holdWheel(bool on) {
+    if (on && myGrounds1() && myGrounds1()->aBody->isVehicle()) return;
     if (std::exchange(isWheelHeld, on) != on) setStatic(on);
 }
 

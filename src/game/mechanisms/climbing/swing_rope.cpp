@@ -38,7 +38,8 @@ void SwingRope::createMyObject() {
 void SwingRope::onEF() {
     for (CharacterHero* hero : getWZ()->vividi) {
         if (hero == lastKibbo && now() - lastKibboT < RETAKE_MS) continue;
-        if (hero->isStanding() && hero->myMC->hitTestPoint(endOnStage())) swingKibbo(hero, hero->aBody);
+        if (hero->isStanding() && hero->Visible() && !hero->killed && hero->myMC->hitTestPoint(endOnStage()))
+            swingKibbo(hero, hero->aBody);
     }
 }
 
@@ -55,7 +56,7 @@ void SwingRope::swingKibbo(CharacterHero* hero, physics::Body* body) {
     hero->showAnimation("rope_fly");
     hero->setScaleX(1);
     hero->setTempBits(true, {waterMyBits, 0});
-    CharacterHero::playWinSound(hero->mySoundNum, hero->x());
+    hero->playActionSound("win");
 }
 
 void SwingRope::pushOff(CharacterHero& hero) {

@@ -13,14 +13,6 @@ constexpr double MAX_DRIFT = 1;  // pixels
 constexpr double RIDER_SPEED_FACTOR = 1.5;
 constexpr double ANCHOR_HALF_SIZE = 0.01;  // metres
 
-/// Heroes who stand on a lift take its speed. A start or a stop would otherwise toss them up, or leave them behind.
-void keepRidersAboard(const PhysicsLift& lift) {
-    for (PhysicsMovie* rider : lift.allLiftElements) {
-        auto* hero = dynamic_cast<CharacterHero*>(rider);
-        if (hero && hero->isStanding() && hero->myGrounds1() == &lift) hero->setCharVelocity(lift.velocity());
-    }
-}
-
 }  // namespace
 
 PhysicsLift::PhysicsLift(std::string_view tag) : PhysicsMovedBy(tag) {
@@ -42,6 +34,7 @@ void PhysicsLift::createMyObject() {
     myRestitution = 0;
     jumpingThrough = maskIt == 0;
     PhysicsMovedBy::createMyObject();
+    aBody->setVehicle(true);
     canSwimInWater = true;
 
     if (const MovieClip* in_mc = myMC->clip("in_mc")) inStartY = in_mc->y();
@@ -103,7 +96,6 @@ void PhysicsLift::changeMove(double move) {
     if (move_ == 0) {
         setVelocity({});
         playStopLoopSound(false);
-        keepRidersAboard(*this);
     } else {
         // At once, so that a signal which takes this one back within the frame is not refused.
         positionLimit = Limit::none;
@@ -135,7 +127,6 @@ void PhysicsLift::travel() {
             if (!hero || hero->myGrounds1() == this) rider->setVelocity({0, liftVelocityDown});
         }
     }
-    keepRidersAboard(*this);
     positionLimit = Limit::none;
     playStopLoopSound(true);
 }
@@ -143,6 +134,7 @@ void PhysicsLift::travel() {
 void PhysicsLift::arrive(bool atEnd) {
     setPos(Point{x(), atEnd ? endY : startY});
     changeMove(0);
+    setVelocity({0, move_ * m});  // one that shuttles has turned round, and must not run on past its end
     positionLimit = atEnd ? Limit::end : Limit::start;
     if (isSwitchedOn) dispatchEvent(EVENT_LIFT_READY, TextEvent(atEnd ? "end" : "start"));
     playStopLoopSound(false);

@@ -31,7 +31,7 @@ void PhysicsMovedBy::createMyObject() {
 }
 
 void PhysicsMovedBy::playStopLoopSound(bool on) {
-    if (!sndMove.empty() && sndMove != "0") moveLoop_ = Game::iAm->playStopLoop(on, moveLoop_, sndMove, x());
+    if (!isNone(sndMove)) moveLoop_ = Game::iAm->playStopLoop(on, moveLoop_, sndMove, x());
 }
 
 void PhysicsMovedBy::moveByControl(double dx, double dy) {
@@ -59,7 +59,7 @@ void PhysicsMovedBy::carryPartner(Point speed) {
 void PhysicsMovedBy::on_off() {
     isOn = !isOn;
     if (MovieClip* in_mc = myMC->clip("in_mc")) in_mc->gotoAndStop(isOn ? "on" : "off");
-    if (!sndOn.empty() && sndOn != "0") onLoop_ = Game::iAm->playStopLoop(isOn, onLoop_, sndOn, MIDDLE_OF_FIELD);
+    if (!isNone(sndOn)) onLoop_ = Game::iAm->playStopLoop(isOn, onLoop_, sndOn, MIDDLE_OF_FIELD);
     checkPartner();
 }
 

@@ -12,10 +12,6 @@ constexpr double LANDING_NORMAL_Y = -0.9;
 constexpr double LANDING_SPEED = 1;  // metres a second
 constexpr double LANDING_GAP_MS = 100;
 
-bool isSound(const std::string& request) {
-    return !request.empty() && request != "0";
-}
-
 double sign(double value) {
     return (value > 0) - (value < 0);
 }
@@ -42,6 +38,7 @@ void PhysicsMoving::createMyObject() {
     myDensity = myBigDensity;
     myAngularDamping = 0;
     PhysicsMovie::createMyObject();
+    aBody->setVehicle(true);
     setStartEnd();
     headFor(true);
 }
@@ -63,7 +60,7 @@ void PhysicsMoving::hold(bool held) {
 
 void PhysicsMoving::onEF() {
     const bool driven = aBody && !isSwitchedOn;
-    if (isSound(sndMoving)) loop_ = Game::iAm->playStopLoop(driven, loop_, sndMoving, x());
+    if (!isNone(sndMoving)) loop_ = Game::iAm->playStopLoop(driven, loop_, sndMoving, x());
     if (!driven) return;
 
     const Point toGo = destination_ - position();
@@ -77,15 +74,15 @@ void PhysicsMoving::turnRound() {
     headFor(!towardsEnd_);
     if (rotate) setScaleX(-scaleX());
     // A stone thuds only where it strikes.
-    if (isSound(sndChangeDir) && (classS != "stone_1" || !towardsEnd_)) playSoundHere(sndChangeDir);
+    if (!isNone(sndChangeDir) && (classS != "stone_1" || !towardsEnd_)) playSoundHere(sndChangeDir);
     afterChangeDir();
 }
 
 void PhysicsMoving::onContactMe(PhysicsMovie*, EventAddContact& contact, bool) {
-    const double fall = velocity().y, now = runtime().clock.now();
-    if (!isSound(sndChangeDir) || contact.point.normal.y >= LANDING_NORMAL_Y || fall <= LANDING_SPEED) return;
-    if (lastLandingMs_ && now - *lastLandingMs_ <= LANDING_GAP_MS) return;
-    lastLandingMs_ = now;
+    const double fall = velocity().y;
+    if (isNone(sndChangeDir) || contact.point.normal.y >= LANDING_NORMAL_Y || fall <= LANDING_SPEED) return;
+    if (lastLandingMs_ && now() - *lastLandingMs_ <= LANDING_GAP_MS) return;
+    lastLandingMs_ = now();
     playSoundHere(sndChangeDir + " vol=" + MyFunc::numberText(std::min(1.0, std::sqrt(fall) / 4)));
 }
 

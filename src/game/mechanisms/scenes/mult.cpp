@@ -30,8 +30,8 @@ void Mult::setEventListeners(bool on) {
 
 void Mult::createMyObject() {
     PhysicsMovie::createMyObject();
-    framesMc = isNone(mc) ? myMC.get() : myMC->clip(mc);
-    if (!framesMc) throw std::runtime_error("No clip " + mc + " in comic " + classS);
+    framesMc = myMC->clip(mc);
+    if (!framesMc) framesMc = myMC;
     setEndPoint(true);
     setFadePoint(true);
 }

@@ -30,6 +30,7 @@ void Fountain::onEnterFrameContact() {
 }
 
 void Fountain::carry(CharacterHero& hero) const {
+    if (hero.killed) return;
     const double height = y() - hero.y();
     if (std::abs(hero.x() - x()) >= HALF_WIDTH || height >= max_dy || height <= -REACH_BELOW) return;
 

@@ -58,9 +58,8 @@ void PhysicsSwitcher::scanMyDevices() {
 }
 
 void PhysicsSwitcher::checkEF() {
-    const double now = runtime().clock.now();
-    if (isLocked() || (lastPollMs_ && now - *lastPollMs_ < pollPeriodMs_)) return;
-    lastPollMs_ = now;
+    if (isLocked() || (lastPollMs_ && now() - *lastPollMs_ < pollPeriodMs_)) return;
+    lastPollMs_ = now();
 
     curContacts.clear();
     bool armed = false;
@@ -74,7 +73,7 @@ void PhysicsSwitcher::checkEF() {
 }
 
 bool PhysicsSwitcher::counts(PhysicsMovie* presser) {
-    const bool hasItem = opensWith.empty() || opensWith == "0" || physWorld->inventory.contains(opensWith);
+    const bool hasItem = isNone(opensWith) || physWorld->inventory.contains(opensWith);
     return contact(presser) && (!checkOpenAbility || presser->canOpenSwitchs()) && hasItem;
 }
 
@@ -138,9 +137,8 @@ void PhysicsSwitcher::changeSwitcherState() {
 }
 
 void PhysicsSwitcher::playSwitchSound() {
-    const double now = runtime().clock.now();
-    if (sound.empty() || sound == "0" || now - lastSoundMs_ <= SOUND_GAP_MS) return;
-    lastSoundMs_ = now;
+    if (isNone(sound) || now() - lastSoundMs_ <= SOUND_GAP_MS) return;
+    lastSoundMs_ = now();
     playSoundHere(sound == "1" ? "lever_sound" : sound);
 }
 

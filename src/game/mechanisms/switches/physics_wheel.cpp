@@ -57,9 +57,8 @@ void PhysicsWheel::mouseDown() {
 }
 
 void PhysicsWheel::lookForHeroes() {
-    const double now = runtime().clock.now();
-    if (lastCheckMs_ && now - *lastCheckMs_ < checkPeriodMs_) return;
-    lastCheckMs_ = now;
+    if (lastCheckMs_ && now() - *lastCheckMs_ < checkPeriodMs_) return;
+    lastCheckMs_ = now();
     for (const CharacterHero* hero : getWZ()->vividi) {
         if (hero->myMC->hitTestObject(myMC)) return activate();
     }

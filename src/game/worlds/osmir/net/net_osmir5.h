@@ -11,6 +11,8 @@ public:
 
     void createMyObject() override;
     void mouseDown() override;
+    /// Only rocking tears it: the plain change would leave the heroes out.
+    void contactMySwitch(bool, PhysicsSwitcher*) override {}
 
 protected:
     void setEventListeners(bool on) override;

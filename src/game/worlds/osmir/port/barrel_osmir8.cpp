@@ -6,13 +6,13 @@
 namespace kibbo {
 
 void BarrelOsmir8::takeGuest(CharacterHero& hero, std::string_view label) {
+    guest = &hero;  // first, since an automatic barrel changes its state again as it disarms
     switcherOn = true;
     turnOn(false);
     onlyOn = true;
 
     // He may be part of a special action.
     for (CharacterHero* each : getWZ()->vividi) each->stopAct();
-    guest = &hero;
     hero.canMove = false;
     hero.stopPhysicsGo();
     hero.moveForwardLayer();
