@@ -29,14 +29,9 @@ void sendFerry(WorkZone& level, PhysicsMovie& element, Event& event) {
 World workshopWorld() {
     return {{
                 row<WorkshopGround>({"turf", "ledge"}),
-                row<PhysicsMovieDecor>({"blossom_tree", "front_grass", "butterfly"}),
                 row<AnimationsBegin>({"seed_arrival"}),
                 row<BubbledHeroes>({"bubbled_heroes"}),
                 row<Nibbler>({"nibbler"}),
-                row<PhysicsConveyour>({"belt"}),
-                row<RubberSlingshot>({"rubber_slingshot"}),
-                row<SwingRope>({"swing_rope"}),
-                row<Teleport>({"burrow"}),
                 row<PhysicsMovieDecor>({"blossom_tree", "front_grass", "butterfly", "wheel_post", "pylon", "ropeway"}),
                 row<PhysicsConveyour>({"belt"}),
                 row<RubberSlingshot>({"rubber_slingshot"}),
