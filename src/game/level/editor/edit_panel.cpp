@@ -18,7 +18,7 @@ constexpr double RESTING_ALPHA = 0.8;
 constexpr double DRAGGED_ALPHA = 0.4;
 constexpr double LIST_WIDTH = 122;
 constexpr double DENSITY_WIDTH = 70;
-constexpr Filter SELECTION_GLOW = Filter::glow(0xFF2BD6, 1, 6, 6);
+constexpr Filter SELECTION_GLOW = Filter::glow(0xFF2BD6, 1, 8, 1.5);
 
 std::vector<std::string> afterEmptyRow(std::vector<std::string> rows) {
     rows.insert(rows.begin(), "");
