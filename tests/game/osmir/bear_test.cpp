@@ -76,7 +76,9 @@ TEST_F(Gorge, AnyHeroFeedsTheBearWhoLeavesHisDenAndClearsTheWay) {
     EXPECT_EQ(bear.ani_mc->anim(), "killed");
     EXPECT_TRUE(game.holds("exit hidden"));
     EXPECT_EQ(playing("bear_step_loop_j"), 1);
+    EXPECT_TRUE(game.holds("aNotThrough#4 exists")) << "the rock is still seen to stand there";
     game.wait(10);
+    EXPECT_TRUE(game.holds("aNotThrough#4 gone"));
     EXPECT_TRUE(game.holds("exit visible"));
     EXPECT_EQ(playing("bear_step_loop_j") + playing("bear_snores_loop_j"), 0);
     for (const char* clip : {"bear_jump_j", "bear_eats_j", "bear_stone_j"})

@@ -33,4 +33,20 @@ TEST(Fountains, BigCanGetOutOfTheGorgeWhileTheLittleSpringSleeps) {
     EXPECT_TRUE(game.holds("kibboBig.y < 290"));
 }
 
+TEST(Fountains, ABadgeStandsInForAHeroAboveThePicture) {
+    for (const bool phone : {false, true}) {
+        support::TestGame game({.phone = phone, .entry = 7});
+        game.play(R"(until idle
+                     click kibboBig
+                     click 190 415
+                     until kibboBig.y < 30
+                     wait 0.05)");
+        EXPECT_EQ(game.holds("j9_sky_marks.kibboBig visible"), phone) << "a phone crops the sky";
+        game.play(R"(until kibboBig.y < -50
+                     expect j9_sky_marks.kibboBig visible and j9_sky_marks.vividIlim hidden
+                     until kibboBig.y > 100
+                     expect j9_sky_marks.kibboBig hidden)");
+    }
+}
+
 }  // namespace

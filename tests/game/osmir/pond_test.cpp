@@ -23,6 +23,12 @@ TEST(Pond, OnlyFoodOverTheNetSendsHimHomeAtOnce) {
         game.wait(4);
         EXPECT_EQ(game.holds("j1_bridge.frame = 2"), leaves);
         EXPECT_EQ(fisherman.kCatched > 1, leaves);
+        if (!leaves) continue;
+        for (const std::string fish : {"fish1", "fish2", "fish3", "fish4"}) {
+            EXPECT_EQ(game.holds("haul_mc." + fish + " visible"),
+                      game.get<kibbo::PhysicsMovie>("j1_" + fish).hiddenInReality)
+                << fish;
+        }
     }
 }
 

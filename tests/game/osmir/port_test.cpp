@@ -44,8 +44,8 @@ TEST_F(Port, TheBoatCarriesEverybodyOff) {
                  expect j8_boat.x > 620 and every hero.x > j8_boat.x and every hero.y < 430)");
 }
 
-TEST_F(Port, WithoutTheBoatTheSeaIsTheEnd) {
-    game.play("click vividIlim \n click 592 420 \n until lost within 10");
+TEST_F(Port, WithoutTheBoatTheGateKeepsThemFromTheSea) {
+    game.play("click vividIlim \n click 592 420 \n wait 8 \n expect every hero.x < 380 and not lost");
 }
 
 TEST_F(Port, TheOctopusTakesTheNearestHeroAndGivesHimBack) {

@@ -40,10 +40,16 @@ TEST(SushiBar, AnyTouchRaisesTheAlarmButOnlySixRollsFromTheFrontFellAGangster) {
         fling({300, 370}, {wounds % 2 ? 6. : 17., 0});
         game.wait(1.5);
         EXPECT_EQ(boss.kDamage, wounds);
+        EXPECT_EQ(boss.myMC->clip("wounds_mc")->currentFrame(), boss.killed ? 1 : 1 + wounds);
     }
     EXPECT_EQ(boss._frame, "killed");
     EXPECT_EQ(game.sounds().count("mafiosi_dead1_j"), 1);
     EXPECT_EQ(game.sounds().count("hit_apple"), 3) << "only the fast ones burst";
+}
+
+TEST(SushiBar, TheVeryFirstClickOnTheHeapTakesAim) {
+    support::TestGame game({.entry = SUSHI_BAR});
+    game.play("until idle \n click j3_rolls_heap \n expect j3_rolls_heap.label = targetting");
 }
 
 TEST(SushiBar, ASlowRollIsLeftLyingOutOfEverybodysWay) {

@@ -5,7 +5,9 @@
 
 namespace {
 
-constexpr auto CLIMB = "until idle \n click 120 350 \n until every hero.y < 305 \n until idle \n";
+constexpr auto CLIMB =
+    "until idle \n click kibboBig \n until kibboBig.state = stand \n until idle \n"
+    "click 120 350 \n until every hero.y < 305 \n until idle \n";
 constexpr auto BOUNCE = "click 330 352 \n";
 
 /// As though a hero had reached the apples, wherever the heroes are.
@@ -26,6 +28,7 @@ TEST(DonkeyWaggon, WaitsForApplesThenCarriesItsRiders) {
     game.play("until j6_donkey_waggon.x > 550");
     EXPECT_NEAR(game.get("kibboBig").x() - game.get("j6_donkey_waggon").x(), seat, 15);
     EXPECT_TRUE(game.holds("every hero.y < 390"));
+    EXPECT_TRUE(game.holds("kibboMini.x > vividIlim.x + 20 and vividIlim.x > kibboBig.x + 20")) << "none is hidden";
 }
 
 TEST(DonkeyWaggon, AHeroWhoBoardsTooEarlyCanJumpOffAgain) {

@@ -2,8 +2,9 @@
 
 #include <pugixml.hpp>
 
+#include "game/characters/heroes/character_hero.h"
 #include "game/frame/my_func.h"
-#include "game/level/physics_world.h"
+#include "game/level/work_zone.h"
 
 namespace kibbo {
 namespace {
@@ -46,7 +47,16 @@ void SlingShot::setEventListeners(bool on) {
 
 void SlingShot::onMOverOutSet(MouseEvent& event) {
     ItemThrow::onMOverOutSet(event);
-    physWorld->mouseBusy = event.type == MOUSE_OVER.name;
+    const bool isOver = event.type == MOUSE_OVER.name;
+    if (isOver) ensureShooter();
+    physWorld->mouseBusy = isOver;
+}
+
+/// Nobody can be selected while the pointer is busy here, so a player who comes here first would get no answer.
+void SlingShot::ensureShooter() {
+    for (CharacterHero* hero : getWZ()->vividi) {
+        if (!getWZ()->currentKibbo && hero->isStanding() && hero->hitTestObject(this)) hero->setSelected(true);
+    }
 }
 
 void SlingShot::setFilters(std::vector<Filter> list) {

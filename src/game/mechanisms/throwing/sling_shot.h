@@ -39,6 +39,7 @@ protected:
     PhysicsMovie* stone_mc = nullptr;
 
 private:
+    void ensureShooter();
     void showHintFor(std::string_view state);
 
     const Ref<BaseAnimation1f> animation_;

@@ -22,6 +22,7 @@
 #include "game/worlds/osmir/boat_fight/mini_gam_boat_osmir.h"
 #include "game/worlds/osmir/comics/mult_osmir1.h"
 #include "game/worlds/osmir/duel/mini_game_battle_osmir.h"
+#include "game/worlds/osmir/fountains/sky_marks.h"
 #include "game/worlds/osmir/machine/back_trains_osmir11.h"
 #include "game/worlds/osmir/machine/eyes_switcher_osmir11.h"
 #include "game/worlds/osmir/net/fountain_osmir5.h"
@@ -92,6 +93,7 @@ TagTable tags() {
         row<NinjaWindowOsmir3>({"j3_ninja_window"}),
 
         // The fountains
+        row<SkyMarks>({"j9_sky_marks"}),
         row<Fountain>({"j9_fountain_big", "j9_fountain_small"},
                       [](Fountain& jet) {
                           jet.max_dy = 180;

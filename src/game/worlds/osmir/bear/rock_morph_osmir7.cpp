@@ -1,6 +1,8 @@
 #include "game/worlds/osmir/bear/rock_morph_osmir7.h"
 
 #include "game/app/game.h"
+#include "game/level/physics_world.h"
+#include "game/mechanisms/generators/generator.h"
 
 namespace kibbo {
 namespace {
@@ -43,11 +45,17 @@ void RockMorphOsmir7::armScripts(bool on) {
     addRemFrameScript(bear_waking_mc, EATS, on, [] { Game::iAm->playSound("bear_eats_j", DEN_X); });
     addRemFrameScript(bear_waking_mc, SETS_OFF, on, [this] { playSteps(true); });
     addRemFrameScript(bear_waking_mc, ARRIVES, on, [this] { playSteps(false); });
-    addRemFrameScript(bear_waking_mc, SHOVES, on, [] { Game::iAm->playSound("bear_stone_j", ROCK_X); });
+    addRemFrameScript(bear_waking_mc, SHOVES, on, [this] { clearTheWay(); });
     addRemFrameScript(bear_waking_mc, bear_waking_mc->totalFrames(), on, [this] {
         armScripts(false);
         bear_waking_mc->stop();
     });
+}
+
+/// The rock's own body went when the bear woke; until now the level's barrier has stood in for it.
+void RockMorphOsmir7::clearTheWay() {
+    Game::iAm->playSound("bear_stone_j", ROCK_X);
+    if (auto* generator = physWorld->getPairById<Generator>(this, "generator")) generator->generateNow();
 }
 
 void RockMorphOsmir7::playSteps(bool on) {

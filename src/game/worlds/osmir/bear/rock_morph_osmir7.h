@@ -17,6 +17,7 @@ protected:
 
 private:
     void armScripts(bool on);
+    void clearTheWay();
     void playSteps(bool on);
 
     Ref<MovieClip> bear_waking_mc;

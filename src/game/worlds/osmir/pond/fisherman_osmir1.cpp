@@ -4,6 +4,7 @@
 
 #include "game/app/game.h"
 #include "game/frame/my_func.h"
+#include "game/hints/tip.h"
 #include "game/level/physics_world.h"
 #include "game/mechanisms/generators/generator.h"
 #include "game/mechanisms/lifts/moving_tank.h"
@@ -121,6 +122,7 @@ void FishermanOsmir1::catchOne() {
 
 void FishermanOsmir1::finishFishing() {
     isDone = true;
+    for (Tip* tip : physWorld->getInherited<Tip>()) tip->show(false);  // they all lead up to this
     removeOnlyPhysics();
 }
 
@@ -140,9 +142,11 @@ void FishermanOsmir1::leave(std::string_view label, std::string_view voice) {
 
 void FishermanOsmir1::haulIn() {
     Game::iAm->playSound("fish_j vol=2", HAUL_SOUND_X);
+    MovieClip* haul = ani_mc->get_inner_mc()->clip("haul_mc");
     for (FishOsmir1* fish : physWorld->getClassG<FishOsmir1>()) {
         if (fish->hiddenInReality || std::abs(fish->x() - WAITING_X) >= NET_REACH) continue;
         fish->hideInReality();
+        haul->child("fish" + std::to_string(fish->myNum))->visible = true;
         ++kCatched;
     }
 }

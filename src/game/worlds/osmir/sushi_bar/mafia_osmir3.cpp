@@ -5,6 +5,7 @@
 
 #include "game/app/game.h"
 #include "game/characters/heroes/character_hero.h"
+#include "game/hints/tip.h"
 #include "game/level/work_zone.h"
 #include "game/worlds/osmir/sushi_bar/clip_scripts.h"
 #include "game/worlds/osmir/sushi_bar/lamp_osmir3.h"
@@ -56,9 +57,14 @@ void MafiaOsmir3::onContactMe(PhysicsMovie* other, EventAddContact&, bool isAdd)
     const bool canWound = isAdd && (isLamp || (roll && roll->canBeat));
     if (canWound && std::max(other->velocity().x, other->velocity().y) > WOUNDING_SPEED) {
         ++kDamage;
+        showWounds(kDamage);
         if (roll) roll->canBeat = false;
     }
     if (kDamage > WOUNDS_BORNE) die(this);
+}
+
+void MafiaOsmir3::showWounds(int count) {
+    myMC->clip("wounds_mc")->gotoAndStop(1 + std::min(count, WOUNDS_BORNE));
 }
 
 void MafiaOsmir3::raiseAlarm() {
@@ -71,6 +77,9 @@ void MafiaOsmir3::die(PhysicsMovie* killer, const std::string& sound) {
     // One blow of a fallen lamp can kill twice, as his last wound and by its own rule.
     const bool wasAlive = !killed;
     if (wasAlive) CharacterOther::die(killer, sound);
+    showWounds(0);
+    // Whoever has felled one of them needs no more teaching.
+    for (Tip* tip : physWorld->getInherited<Tip>()) tip->show(false);
     if (hasLampAnim && dynamic_cast<LampOsmir3*>(killer)) showAnimation(KILLED_BY_LAMP);
     if (!wasAlive || !isGangBeaten()) return;
 

@@ -24,6 +24,7 @@ protected:
     void setEventListeners(bool on) override;
 
 private:
+    void showWounds(int count);
     void raiseAlarm();
     void onBeginShooting() { setState(_SHOOT); }
     bool isGangBeaten() const;

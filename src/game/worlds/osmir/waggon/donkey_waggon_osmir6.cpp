@@ -1,5 +1,6 @@
 #include "game/worlds/osmir/waggon/donkey_waggon_osmir6.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "game/app/game.h"
@@ -17,6 +18,12 @@ constexpr double APPLES_FALL_S = 0.8;
 constexpr double END_OF_ROAD_X = 750;
 constexpr double HOOVES_AHEAD = 100;  // px
 constexpr std::size_t FULL_LOAD = 3;
+constexpr double SHUFFLE_PX = 2;  // a frame
+
+/// Where a hero sits, in px from the axle.
+double seatOf(const CharacterHero& hero) {
+    return hero.classS == CharacterHero::KIBBO_BIG ? -26 : hero.classS == CharacterHero::KIBBO_SLIM ? 12 : 42;
+}
 
 }  // namespace
 
@@ -31,6 +38,7 @@ DonkeyWaggonOsmir6::DonkeyWaggonOsmir6(std::string_view tag) : Character(tag) {
 void DonkeyWaggonOsmir6::setEventListeners(bool on) {
     Character::setEventListeners(on);
     armJumpSound(on);
+    addRemFrameTick(&DonkeyWaggonOsmir6::seatRiders, on);
     if (!on) rumble(false);
 }
 
@@ -79,6 +87,16 @@ void DonkeyWaggonOsmir6::onContactMe(PhysicsMovie* other, EventAddContact& conta
         }
     }
     Character::onContactMe(other, contact, isAdd);
+}
+
+/// The parasol drops everybody on one spot, so they shuffle apart while the donkey eats.
+void DonkeyWaggonOsmir6::seatRiders() {
+    if (ani_mc->anim() != BEFORE_GO) return;
+    for (CharacterHero* hero : getWZ()->vividi) {
+        if (!riders_.contains(hero)) continue;
+        const double step = std::clamp(x() + seatOf(*hero) - hero->x(), -SHUFFLE_PX, SHUFFLE_PX);
+        hero->setPos(hero->getPosW() + Point{step, 0});
+    }
 }
 
 void DonkeyWaggonOsmir6::moveMe() {

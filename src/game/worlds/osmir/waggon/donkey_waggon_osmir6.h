@@ -30,6 +30,7 @@ private:
     void thank(PhysicsSwitcher* apples);
     void setOff();
     void rumble(bool on);
+    void seatRiders();
 
     bool hasApples_ = false;
     double previousX_ = 0;
