@@ -185,6 +185,7 @@ void CharacterHero::onEF() {
     checkCurActivites();
     countFalling();
     countPushing();
+    countStalling();
     if (waitLadder && isFreeLadder(waitLadder)) {
         climb(waitLadder, true);
         waitLadder = nullptr;

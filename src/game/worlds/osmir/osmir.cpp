@@ -42,6 +42,7 @@
 #include "game/worlds/osmir/street/garbage_robot_osmir.h"
 #include "game/worlds/osmir/street/ind_climber_osmir2.h"
 #include "game/worlds/osmir/street/kind_robot_osmir.h"
+#include "game/worlds/osmir/street/lever_tip_osmir2.h"
 #include "game/worlds/osmir/street/robot_dog_osmir.h"
 #include "game/worlds/osmir/sushi_bar/chef_osmir.h"
 #include "game/worlds/osmir/sushi_bar/lamp_osmir3.h"
@@ -134,6 +135,7 @@ TagTable tags() {
         row<GarbageConveyour>({"j2_conveyor"}),
         row<IndClimberOsmir2>({"j2_industrial_climber"}),
         row<Tip>({"j2_tip_magnet"}),
+        row<LeverTipOsmir2>({"j2_tip_lever"}),
 
         // The escalators
         row<PhysicsConveyour>({"j4_escalator"}),

@@ -45,7 +45,8 @@ constexpr double WAR_CRY_X_RIGHT = 450;
 }  // namespace
 
 MiniGameBattleOsmir::MiniGameBattleOsmir(std::string_view tag) : PhysicsMovie(tag) {
-    getMyMcsPropertiesFrom(myMC, {{"kibboMini", kibboMini}, {"kibboBig", kibboBig}, {"vividIlim", vividIlim}});
+    getMyMcsPropertiesFrom(
+        myMC, {{"kibboMini", kibboMini}, {"kibboBig", kibboBig}, {"vividIlim", vividIlim}, {"hits_mc", hits_mc}});
     mouseEnabled = true;
 
     MovieClip* boss_mc = addChildExt(myMC, makeClip("el_j14_boss"), BossAnimation::LEFT_X, BossAnimation::LEFT_Y);
@@ -175,6 +176,7 @@ void MiniGameBattleOsmir::checkHitBullet(Cocos& bullet, Point globalPoint) {
     };
     if (boss_anim->checkBullet(globalPoint)) {
         stopArrow();
+        hits_mc->gotoAndStop(boss_anim->kHits + 1);
         if (boss_anim->kHits >= HITS_TO_WIN) return win();
     }
     for (const auto& ninja : ninjas) {

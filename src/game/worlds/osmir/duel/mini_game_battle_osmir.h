@@ -45,6 +45,7 @@ private:
     MinigameClock clock;
     MinigameAim aim;
     Ref<MovieClip> kibboMini, kibboBig, vividIlim;
+    Ref<MovieClip> hits_mc;  // the garland, with a lantern alight for each hit on the boss
     Ref<BossAnimation> boss_anim;
     Ref<BattleKibboAnim> kibboBig_anim, vividIlim_anim;
     std::vector<Ref<BattleNinjaAnimation>> ninjas;  // in the order of making

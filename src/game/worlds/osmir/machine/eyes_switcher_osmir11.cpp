@@ -8,6 +8,7 @@ namespace kibbo {
 namespace {
 
 constexpr double GREETING_SECONDS = 1;
+constexpr double HURRY_SECONDS = 0.6;
 constexpr double TAKING_MS = 2000;
 
 }  // namespace
@@ -26,14 +27,25 @@ void EyesSwitcherOsmir11::changeSwitcherState() {
 }
 
 void EyesSwitcherOsmir11::takeBig() {
+    PhysicsMovie* taking = nullptr;
     for (PhysicsMovie* partner : myDevices) {
-        if (auto* generator = dynamic_cast<Generator*>(partner)) generator->generateNow();
+        if (auto* generator = dynamic_cast<Generator*>(partner)) taking = generator->generateNow();
     }
     WorkZone* level = getWZ();
-    if (const auto big = level->vividiObj.find(CharacterHero::KIBBO_BIG); big != level->vividiObj.end())
-        big->second->setVisible(false);
+    if (const auto big = level->vividiObj.find(CharacterHero::KIBBO_BIG); big != level->vividiObj.end()) {
+        CharacterHero& hero = *big->second;
+        hero.setVisible(false);
+        if (taking) callBig(*taking, hero.position() + Point{0, hero.radius});
+    }
     playSoundHere("tamagochi_hand_j delay=0.2");
     level->onCompleteLevel(false, TAKING_MS);
+}
+
+/// The hand always comes down in one place. Big's picture hurries there from where he stood.
+void EyesSwitcherOsmir11::callBig(PhysicsMovie& taking, Point from) {
+    DisplayObject* big_mc = taking.myMC->clip("in_mc")->child("big_mc");
+    big_mc->setPosition(from - taking.position());
+    runtime().tweens.add(*this, big_mc, {.x = 0, .y = 0, .seconds = HURRY_SECONDS, .easing = Easing::easeInOutSine});
 }
 
 }  // namespace kibbo

@@ -15,6 +15,7 @@ protected:
 
 private:
     void takeBig();
+    void callBig(PhysicsMovie& taking, Point from);
 };
 
 }  // namespace kibbo
