@@ -26,6 +26,17 @@ public:
         mask,  ///< keeps what is there only as far as the source covers it
     };
 
+    /// What one `blit` would lay over a surface.
+    struct Layer {
+        const Surface* source = nullptr;
+        Matrix transform;
+        PixelRect area;
+        double alpha = 1;
+    };
+
+    /// Areas are composed in whole squares of this many pixels, as far as the surface reaches.
+    static constexpr int CELL_SIZE = 16;
+
     virtual ~Surface() = default;
 
     int width() const { return width_; }
@@ -46,6 +57,17 @@ public:
     /// other transform interpolates, and the source's edges go on for ever.
     virtual void blit(const Surface& source, const Matrix& transform, const PixelRect& area, double alpha,
                       Blend blend) = 0;
+
+    /// Replaces areas, which may overlap, with a background and the layers over it, back to front. A surface that can
+    /// read its pixels does better than this by leaving out all that would not show.
+    virtual void compose(std::span<const PixelRect> areas, Colour background, std::span<const Layer> layers) {
+        for (const PixelRect& area : areas) {
+            clear(area, background);
+            for (const Layer& layer : layers)
+                if (const PixelRect shared = area.intersection(layer.area); !shared.empty())
+                    blit(*layer.source, layer.transform, shared, layer.alpha, Blend::over);
+        }
+    }
 
     /// A surface of the same size with this one's blurred silhouette in the filter's colour and strength.
     /// The filter's blur counts pixels here; its distance is left to the caller.

@@ -9,9 +9,9 @@
 namespace engine {
 namespace {
 
-// Rasters may take this much memory: a fixed share, and so many times the target's own.
-constexpr std::size_t BUDGET_BYTES = 8 << 20;
-constexpr std::size_t BUDGET_IN_TARGETS = 14;
+// Rasters that are not on show may take this much memory: a fixed share, and so many times the target's own.
+constexpr std::size_t SPARE_BYTES = 4 << 20;
+constexpr std::size_t SPARE_IN_TARGETS = 12;
 
 /// The finest step of a position, in pixels: at high quality never more than a quarter of a stage pixel.
 double finestStep(Stage::Quality quality, double viewScale) {
@@ -53,11 +53,9 @@ std::vector<PixelRect> Renderer::render(Stage& stage, Surface& target, const Mat
     if (state.target != &target) areas = {all};
     state.target = &target;
 
-    for (const PixelRect& area : areas) {
-        target.clear(area, state.background);
-        state.compositor->paint(list, target, area);
-    }
-    state.compositor->endFrame(list, BUDGET_BYTES + BUDGET_IN_TARGETS * std::size_t(all.area()) * 4);
+    for (PixelRect& area : areas) area = area.intersection(all);
+    state.compositor->paint(list, target, areas, state.background);
+    state.compositor->endFrame(SPARE_BYTES + SPARE_IN_TARGETS * std::size_t(all.area()) * 4);
     return areas;
 }
 

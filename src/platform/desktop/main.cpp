@@ -9,6 +9,7 @@
 #include "platform/desktop/speaker.h"
 #include "platform/native/curl_downloader.h"
 #include "platform/native/file_storage.h"
+#include "platform/native/heap.h"
 #include "platform/native/native_services.h"
 
 namespace platform {
@@ -49,6 +50,7 @@ int play(const GameOptions& options) {
 }  // namespace platform
 
 int main(int argc, char** argv) {
+    platform::prepareHeap();
     CLI::App program("Kibbo: guide three heroes through levels full of mechanisms.", "kibbo");
     platform::GameOptions options;
     options.declareOn(program);

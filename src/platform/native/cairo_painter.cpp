@@ -5,8 +5,8 @@
 #include <stdexcept>
 
 #include "platform/common/glow.h"
-#include "platform/native/cairo_figures.h"
 #include "platform/native/fonts.h"
+#include "platform/native/pixels/brush.h"
 
 namespace platform {
 
@@ -14,93 +14,72 @@ using namespace engine;
 
 namespace {
 
-void addRectangle(cairo_t* context, const PixelRect& area) {
-    cairo_rectangle(context, area.x, area.y, area.width, area.height);
+using Context = std::unique_ptr<cairo_t, decltype(&cairo_destroy)>;
+
+Context contextOn(const std::uint32_t* pixels, int width, int height) {
+    auto* bytes = reinterpret_cast<unsigned char*>(const_cast<std::uint32_t*>(pixels));
+    cairo_surface_t* image = cairo_image_surface_create_for_data(bytes, CAIRO_FORMAT_ARGB32, width, height, width * 4);
+    Context context(cairo_create(image), cairo_destroy);
+    cairo_surface_destroy(image);
+    return context;
 }
 
 }  // namespace
 
-CairoSurface::CairoSurface(int width, int height, Fonts& fonts) : Surface(width, height), fonts_(fonts) {
-    cairo_surface_t* image = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
-    context_ = cairo_create(image);
-    cairo_surface_destroy(image);
-    if (cairo_status(context_) != CAIRO_STATUS_SUCCESS)
-        throw std::runtime_error("cannot make a picture of " + std::to_string(width) + "x" + std::to_string(height));
-}
-
-CairoSurface::~CairoSurface() {
-    cairo_destroy(context_);
-}
-
-std::uint32_t* CairoSurface::data() const {
-    cairo_surface_t* image = cairo_get_target(context_);
-    cairo_surface_flush(image);
-    return reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(image));
-}
+CairoSurface::CairoSurface(int width, int height, Brush& brush, Fonts& fonts)
+    : Surface(width, height), image_(width, height), brush_(brush), fonts_(fonts) {}
 
 void CairoSurface::writePng(const std::filesystem::path& file) const {
-    if (cairo_surface_write_to_png(cairo_get_target(context_), file.c_str()) != CAIRO_STATUS_SUCCESS)
+    const Context context = contextOn(image_.at(0, 0), width(), height());
+    if (cairo_surface_write_to_png(cairo_get_target(context.get()), file.c_str()) != CAIRO_STATUS_SUCCESS)
         throw std::runtime_error("cannot write " + file.string());
 }
 
 void CairoSurface::clear(const PixelRect& area, Colour colour) {
-    cairo_save(context_);
-    cairo_set_operator(context_, CAIRO_OPERATOR_SOURCE);
-    cairo_set_source_rgba(context_, colour.red, colour.green, colour.blue, colour.alpha);
-    addRectangle(context_, area);
-    cairo_fill(context_);
-    cairo_restore(context_);
+    image_.clear(area, colour);
 }
 
 void CairoSurface::fill(std::span<const Figure* const> figures, const Matrix& transform, const ColourTransform& colours,
                         bool smooth) {
-    cairo_save(context_);
-    cairo_set_antialias(context_, smooth ? CAIRO_ANTIALIAS_GOOD : CAIRO_ANTIALIAS_NONE);
-    if (setTransform(context_, transform))
-        for (const Figure* figure : figures) paintFigure(context_, *figure, colours);
-    cairo_restore(context_);
+    brush_.paint(image_, figures, transform, colours, smooth);
 }
 
 void CairoSurface::write(std::string_view text, const Font& font, const Matrix& transform, Colour colour) {
-    cairo_save(context_);
-    if (setTransform(context_, transform)) {
-        fonts_.addOutlines(context_, text, font);
-        cairo_set_source_rgba(context_, colour.red, colour.green, colour.blue, colour.alpha);
-        cairo_fill(context_);
-    }
-    cairo_restore(context_);
+    if (!transform.inverted()) return;
+    const Context context = contextOn(image_.edit(), width(), height());
+    const cairo_matrix_t matrix{transform.a, transform.b, transform.c, transform.d, transform.tx, transform.ty};
+    cairo_set_matrix(context.get(), &matrix);
+    fonts_.addOutlines(context.get(), text, font);
+    cairo_set_source_rgba(context.get(), colour.red, colour.green, colour.blue, colour.alpha);
+    cairo_fill(context.get());
 }
 
 void CairoSurface::blit(const Surface& source, const Matrix& transform, const PixelRect& area, double alpha,
                         Blend blend) {
-    cairo_save(context_);
-    addRectangle(context_, area);
-    cairo_clip(context_);
-    if (setTransform(context_, transform)) {
-        cairo_set_source_surface(context_, cairo_get_target(static_cast<const CairoSurface&>(source).context_), 0, 0);
-        if (transform != Matrix::translation(std::round(transform.tx), std::round(transform.ty))) {
-            cairo_pattern_set_filter(cairo_get_source(context_), CAIRO_FILTER_BILINEAR);
-            cairo_pattern_set_extend(cairo_get_source(context_), CAIRO_EXTEND_PAD);
-        }
-        cairo_set_operator(context_, blend == Blend::mask ? CAIRO_OPERATOR_DEST_IN : CAIRO_OPERATOR_OVER);
-        cairo_paint_with_alpha(context_, alpha);
-    }
-    cairo_restore(context_);
+    image_.blit(static_cast<const CairoSurface&>(source).image_, transform, area, alpha, blend);
+}
+
+void CairoSurface::compose(std::span<const PixelRect> areas, Colour background, std::span<const Layer> layers) {
+    std::vector<Collage::Piece> pieces;
+    pieces.reserve(layers.size());
+    for (const Layer& layer : layers)
+        pieces.push_back(
+            {&static_cast<const CairoSurface*>(layer.source)->image_, layer.transform, layer.area, layer.alpha});
+    collage_.compose(image_, areas, background, pieces);
 }
 
 std::unique_ptr<Surface> CairoSurface::glow(const Filter& filter) const {
-    auto result = std::make_unique<CairoSurface>(width(), height(), fonts_);
-    paintGlow(data(), result->data(), width(), height(), filter);
-    cairo_surface_mark_dirty(cairo_get_target(result->context_));
+    auto result = std::make_unique<CairoSurface>(width(), height(), brush_, fonts_);
+    paintGlow(image_.at(0, 0), result->image_.edit(), width(), height(), filter);
     return result;
 }
 
-CairoPainter::CairoPainter() : fonts_(std::make_unique<Fonts>()) {}
+CairoPainter::CairoPainter() : brush_(std::make_unique<Brush>()), fonts_(std::make_unique<Fonts>()) {}
 
 CairoPainter::~CairoPainter() = default;
 
 std::unique_ptr<CairoSurface> CairoPainter::makeFrame(int width, int height) {
-    return std::make_unique<CairoSurface>(std::max(width, 1), std::max(height, 1), *fonts_);
+    return std::make_unique<CairoSurface>(std::max(width, 1), std::max(height, 1), *brush_, *fonts_);
 }
 
 double CairoPainter::textWidth(std::string_view text, const Font& font) {

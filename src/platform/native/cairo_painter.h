@@ -5,23 +5,20 @@
 #include <memory>
 
 #include "engine/display/painter.h"
-
-struct _cairo;
+#include "platform/native/pixels/collage.h"
 
 namespace platform {
 
+class Brush;
 class Fonts;
 
 /// A surface in main memory.
 class CairoSurface final : public engine::Surface {
 public:
-    CairoSurface(int width, int height, Fonts& fonts);
-    CairoSurface(const CairoSurface&) = delete;
-    CairoSurface& operator=(const CairoSurface&) = delete;
-    ~CairoSurface() override;
+    CairoSurface(int width, int height, Brush& brush, Fonts& fonts);
 
     /// Premultiplied 0xAARRGGBB, row after row without gaps.
-    std::span<const std::uint32_t> pixels() const { return {data(), std::size_t(bounds().area())}; }
+    std::span<const std::uint32_t> pixels() const { return {image_.at(0, 0), std::size_t(bounds().area())}; }
 
     /// Throws std::runtime_error when the file cannot be written.
     void writePng(const std::filesystem::path& file) const;
@@ -33,16 +30,19 @@ public:
                engine::Colour colour) override;
     void blit(const engine::Surface& source, const engine::Matrix& transform, const engine::PixelRect& area,
               double alpha, Blend blend) override;
+    void compose(std::span<const engine::PixelRect> areas, engine::Colour background,
+                 std::span<const Layer> layers) override;
     std::unique_ptr<engine::Surface> glow(const engine::Filter& filter) const override;
 
 private:
-    std::uint32_t* data() const;
-
-    _cairo* context_;  ///< owns the pixels
+    Image image_;
+    Collage collage_;
+    Brush& brush_;
     Fonts& fonts_;
 };
 
-/// Draws with Cairo, and sets text with Pango. No font is touched before the first text.
+/// Paints figures and layers itself, and leaves text and PNG files to Pango and Cairo. No font is touched before the
+/// first text.
 class CairoPainter final : public engine::Painter {
 public:
     CairoPainter();
@@ -55,6 +55,7 @@ public:
     double textWidth(std::string_view text, const engine::Font& font) override;
 
 private:
+    std::unique_ptr<Brush> brush_;
     std::unique_ptr<Fonts> fonts_;
 };
 

@@ -70,7 +70,7 @@ TEST_F(Rendering, RepaintsOnlyWhatChanged) {
     EXPECT_TRUE(render().empty());
 
     ball->setPosition({150, 100});
-    EXPECT_THAT(render(), testing::UnorderedElementsAre(PixelRect{0, 0, 20, 20}, PixelRect{300, 200, 20, 20}));
+    EXPECT_THAT(render(), testing::UnorderedElementsAre(PixelRect{0, 0, 32, 32}, PixelRect{288, 192, 32, 32}));
 
     renderer.invalidate();
     EXPECT_EQ(render(), std::vector{frame->bounds()});

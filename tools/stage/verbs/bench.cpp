@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "game/level/work_zone.h"
 #include "stage/script/playthrough.h"
 #include "stage/verbs/setup.h"
 
@@ -11,6 +12,7 @@ namespace {
 
 /// An entry without a walkthrough is watched for this long.
 constexpr double IDLE_SECONDS = 10;
+constexpr double SECONDS_BEFORE_RESTART = 3;
 constexpr int FLOOR_TRIES = 200;
 
 class Stopwatch {
@@ -43,8 +45,34 @@ double floorOf(const platform::CairoSurface& frame) {
     return medianOf(times);
 }
 
-/// Prints the entry's line, and gives its median frame in floors.
-double measure(Setup& setup, int entry) {
+/// The first text loads the fonts. The real program has that behind it when its loading screen shows.
+void startUp(Setup& setup) {
+    setup.launch.build.entry.reset();
+    Run(setup).draw();
+}
+
+/// From the key to the picture of the new attempt; 0 for an entry that the key does not restart.
+double restartMs(Setup& setup) {
+    Run run(setup);
+    run.player().onTick = [&] { run.draw(); };
+    run.player().wait(SECONDS_BEFORE_RESTART);
+    const engine::Watch<kibbo::WorkZone> attempt = kibbo::WorkZone::iAm;
+    const Script key = parseScript("key r", "a restart");
+    Stopwatch watch;
+    run.player().play(key);
+    run.draw();
+    const double ms = watch.lap();
+    return attempt.get() == kibbo::WorkZone::iAm ? 0 : ms;
+}
+
+struct Figures {
+    double openMs = 0;
+    std::vector<double> frames;  ///< milliseconds
+    double floorMs = 0;
+    double logicSpeed = 0;  ///< in times real time
+};
+
+Figures playThrough(Setup& setup, int entry) {
     const bool scripted = setup.walkthroughFile(entry).has_value();
     const Script script = scripted ? setup.walkthroughOf(entry) : Script{};
     setup.launch.build.entry = entry;
@@ -71,11 +99,16 @@ double measure(Setup& setup, int entry) {
     const Verdict verdict = playEntry(run.player(), script, scripted ? std::nullopt : std::optional(IDLE_SECONDS));
     if (frames.empty()) throw std::runtime_error("entry " + std::to_string(entry) + " showed no frame");
 
-    const double floorMs = floorOf(run.draw());
+    return {openMs, frames, floorOf(run.draw()), verdict.seconds * 1000 / logicMs};
+}
+
+/// Prints the entry's line, and gives its median frame in floors.
+double measure(Setup& setup, int entry) {
+    const auto [openMs, frames, floorMs, logicSpeed] = playThrough(setup, entry);
     const double medianMs = medianOf(frames);
-    std::printf("%5d %7zu %8.1f %9.2f %8.1f %8.3f %11.1f %11.0f\n", entry, frames.size(), openMs, medianMs,
-                *std::max_element(frames.begin(), frames.end()), floorMs, medianMs / floorMs,
-                verdict.seconds * 1000 / logicMs);
+    std::printf("%5d %7zu %8.1f %10.1f %9.2f %8.1f %8.3f %11.1f %11.0f\n", entry, frames.size(), openMs,
+                restartMs(setup), medianMs, *std::max_element(frames.begin(), frames.end()), floorMs,
+                medianMs / floorMs, logicSpeed);
     std::fflush(stdout);
     return medianMs / floorMs;
 }
@@ -86,7 +119,8 @@ int bench(const Options& options) {
     Setup setup(options);
     const std::vector<int> entries = setup.entries();
     if (entries.empty()) throw std::runtime_error("this part has no levels to measure");
-    std::puts("entry  frames  open ms median ms worst ms floor ms frame/floor logic speed");
+    startUp(setup);
+    std::puts("entry  frames  open ms restart ms median ms worst ms floor ms frame/floor logic speed");
     double worst = 0;
     for (const int entry : entries) worst = std::max(worst, measure(setup, entry));
     std::printf("frame/floor %.2f\n", worst);

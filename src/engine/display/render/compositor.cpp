@@ -1,6 +1,8 @@
 #include "engine/display/render/compositor.h"
 
+#include <array>
 #include <list>
+#include <utility>
 
 #include "engine/display/render/hash.h"
 
@@ -8,7 +10,13 @@ namespace engine {
 namespace {
 
 /// A large drawing is kept in squares of this many pixels, so that what is empty or out of view costs nothing.
-constexpr int TILE_SIZE = 512;
+/// With a power of two, the rows of a tile would crowd each other out of the processor's cache.
+constexpr int TILE_SIZE = 496;
+
+/// In frames. A group whose loop is longer may be put together afresh each time round.
+constexpr std::uint64_t LONGEST_LOOP = 48;
+
+constexpr Colour TRANSPARENT{0, 0, 0, 0};
 
 /// Calls `visit(key, tile)` for the leaf's tiles that touch `area`; a tile counts from the corner of the extent.
 template <class Visit>
@@ -28,31 +36,33 @@ Figure opaque(Figure figure) {
 
 }  // namespace
 
-void Compositor::Canvas::lay(const Surface& source, const PixelRect& place, const PixelRect& area, double alpha,
-                             Surface::Blend blend) const {
-    const PixelRect shared = area.intersection(place);
+void Compositor::Pile::add(const Surface& source, const PixelRect& sourcePlace, const PixelRect& area, double alpha) {
+    const PixelRect shared = area.intersection(sourcePlace);
     if (shared.empty()) return;
-    surface.blit(source, Matrix::translation(place.x - x, place.y - y), shared.moved(-x, -y), alpha, blend);
+    layers.push_back({&source, Matrix::translation(sourcePlace.x - place.x, sourcePlace.y - place.y),
+                      shared.moved(-place.x, -place.y), alpha});
 }
 
-void Compositor::paint(const Item& root, Surface& target, const PixelRect& area) {
-    paintItem(root, {target}, area);
+void Compositor::paint(const Item& root, Surface& target, std::span<const PixelRect> areas, Colour background) {
+    Pile pile{target.bounds(), areas};
+    addItem(root, pile);
+    if (!areas.empty()) target.compose(areas, background, pile.layers);
 }
 
-void Compositor::paintItem(const Item& item, const Canvas& canvas, PixelRect area) {
-    area = area.intersection(item.bounds);
+void Compositor::addItem(const Item& item, Pile& pile) {
+    const PixelRect area = pile.place.intersection(item.bounds);
     if (area.empty()) return;
     if (item.resampledFrom != 0)
-        paintResampled(item, canvas, area);
+        addResampled(item, area, pile);
     else if (!item.isGroup())
-        paintTiles(item, canvas, area);
+        addTiles(item, area, pile);
     else if (item.isIsolated())
-        paintIsolated(item, canvas, area);
+        addIsolated(item, area, pile);
     else
-        for (const Item& child : item.children) paintItem(child, canvas, area);
+        for (const Item& child : item.children) addItem(child, pile);
 }
 
-void Compositor::paintTiles(const Item& leaf, const Canvas& canvas, const PixelRect& area) {
+void Compositor::addTiles(const Item& leaf, const PixelRect& area, Pile& pile) {
     forEachTile(leaf, area, [&](std::uint64_t key, const PixelRect& tile) {
         const Raster* raster = cache_.find(key);
         if (!raster) {
@@ -60,11 +70,11 @@ void Compositor::paintTiles(const Item& leaf, const Canvas& canvas, const PixelR
             raster = &cache_.add(key, rasterise(leaf, transform, tile));
         }
         if (raster->surface)
-            canvas.lay(*raster->surface, raster->area.moved(leaf.extent.x, leaf.extent.y), area, leaf.alpha);
+            pile.add(*raster->surface, raster->area.moved(leaf.extent.x, leaf.extent.y), area, leaf.alpha);
     });
 }
 
-void Compositor::paintResampled(const Item& leaf, const Canvas& canvas, const PixelRect& area) {
+void Compositor::addResampled(const Item& leaf, const PixelRect& area, Pile& pile) {
     const double scale = leaf.resampledFrom;
     const std::uint64_t key = Hash(leaf.drawing->id(), scale, leaf.colours, leaf.shapeOnly).value();
     const Raster* raster = cache_.find(key);
@@ -74,24 +84,27 @@ void Compositor::paintResampled(const Item& leaf, const Canvas& canvas, const Pi
         raster = &cache_.add(key, rasterise(leaf, upright, all));
     }
     if (!raster->surface) return;
-    const Matrix transform = Matrix::translation(-canvas.x, -canvas.y) * leaf.transform *
+    const Matrix transform = Matrix::translation(-pile.place.x, -pile.place.y) * leaf.transform *
                              Matrix::scaling(1 / scale, 1 / scale) *
                              Matrix::translation(raster->area.x, raster->area.y);
-    canvas.surface.blit(*raster->surface, transform, area.moved(-canvas.x, -canvas.y), leaf.alpha,
-                        Surface::Blend::over);
+    pile.layers.push_back({raster->surface.get(), transform, area.moved(-pile.place.x, -pile.place.y), leaf.alpha});
 }
 
-void Compositor::paintIsolated(const Item& group, const Canvas& canvas, const PixelRect& area) {
+void Compositor::addIsolated(const Item& group, const PixelRect& area, Pile& pile) {
+    const bool known = std::exchange(sightings_[group.look], frame_) != 0;
     const Raster* raster = cache_.find(group.look);
-    // A filter needs all of its group at once. Any other group is worth keeping only once it has held still.
-    if (!raster && (!group.filters.empty() || lastGroups_.contains(group.look))) {
+    // A filter needs all of its group at once. Any other group is worth keeping only once it has held still, or has
+    // come round again.
+    if (!raster && (!group.filters.empty() || known)) {
         const PixelRect own{0, 0, group.extent.width, group.extent.height};
         raster = &cache_.add(group.look, {assembleGroup(group, group.extent), own});
     }
-    if (raster)
-        canvas.lay(*raster->surface, group.extent, area, group.alpha);
-    else
-        canvas.lay(*assembleGroup(group, area), area, area, group.alpha);
+    if (raster) return pile.add(*raster->surface, group.extent, area, group.alpha);
+
+    PixelRect needed;
+    for (const PixelRect& wanted : pile.wanted) needed = needed.united(wanted.intersection(area));
+    if (!needed.empty())
+        pile.add(*pile.passing.emplace_back(assembleGroup(group, needed)), needed, needed, group.alpha);
 }
 
 Raster Compositor::rasterise(const Item& leaf, const Matrix& transform, const PixelRect& area) {
@@ -119,16 +132,28 @@ Raster Compositor::rasterise(const Item& leaf, const Matrix& transform, const Pi
 }
 
 std::unique_ptr<Surface> Compositor::assemble(const std::vector<Item>& items, const PixelRect& area) {
+    Pile pile{area, {&area, 1}};
+    for (const Item& item : items) addItem(item, pile);
     auto surface = painter_.makeSurface(area.width, area.height);
-    for (const Item& item : items) paintItem(item, {*surface, area.x, area.y}, area);
+    surface->compose(std::array{surface->bounds()}, TRANSPARENT, pile.layers);
     return surface;
 }
 
 std::unique_ptr<Surface> Compositor::assembleGroup(const Item& group, const PixelRect& area) {
     auto surface = assemble(group.children, area);
-    if (!group.mask.empty()) surface->blit(*assemble(group.mask, area), {}, surface->bounds(), 1, Surface::Blend::mask);
+    if (!group.mask.empty()) applyMask(*surface, group.mask, area);
     for (const Filter& filter : group.filters) surface = filtered(*surface, filter);
     return surface;
+}
+
+void Compositor::applyMask(Surface& surface, const std::vector<Item>& mask, const PixelRect& area) {
+    Pile pile{area, {&area, 1}};
+    for (const Item& part : mask) addItem(part, pile);
+    const PixelRect all = surface.bounds();
+    if (pile.layers.size() == 1 && pile.layers[0].area == all)
+        surface.blit(*pile.layers[0].source, pile.layers[0].transform, all, pile.layers[0].alpha, Surface::Blend::mask);
+    else
+        surface.blit(*assemble(mask, area), {}, all, 1, Surface::Blend::mask);
 }
 
 std::unique_ptr<Surface> Compositor::filtered(const Surface& source, const Filter& filter) {
@@ -138,31 +163,17 @@ std::unique_ptr<Surface> Compositor::filtered(const Surface& source, const Filte
     const int dy = int(std::lround(filter.distance * std::sin(toRadians(filter.angle))));
     if (dx != 0 || dy != 0) {
         auto moved = painter_.makeSurface(all.width, all.height);
-        Canvas{*moved}.lay(*result, all.moved(dx, dy), all, 1);
+        moved->blit(*result, Matrix::translation(dx, dy), all.intersection(all.moved(dx, dy)), 1, Surface::Blend::over);
         result = std::move(moved);
     }
-    Canvas{*result}.lay(source, all, all, 1);
+    result->blit(source, {}, all, 1, Surface::Blend::over);
     return result;
 }
 
-void Compositor::endFrame(const Item& root, std::size_t budgetBytes) {
-    std::unordered_set<std::uint64_t> groups;
-    keep(root, groups);
-    lastGroups_ = std::move(groups);
-    cache_.endFrame(budgetBytes);
-}
-
-void Compositor::keep(const Item& item, std::unordered_set<std::uint64_t>& groups) {
-    if (!item.isGroup()) {
-        forEachTile(item, item.bounds, [this](std::uint64_t key, const PixelRect&) { cache_.find(key); });
-        return;
-    }
-    if (item.isIsolated()) {
-        groups.insert(item.look);
-        if (cache_.find(item.look)) return;
-    }
-    for (const Item& child : item.children) keep(child, groups);
-    for (const Item& part : item.mask) keep(part, groups);
+void Compositor::endFrame(std::size_t spareBytes) {
+    if (++frame_ % LONGEST_LOOP == 0)
+        std::erase_if(sightings_, [this](const auto& sighting) { return sighting.second + LONGEST_LOOP < frame_; });
+    cache_.endFrame(spareBytes);
 }
 
 }  // namespace engine

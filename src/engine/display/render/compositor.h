@@ -1,6 +1,6 @@
 #pragma once
 
-#include <unordered_set>
+#include <unordered_map>
 
 #include "engine/display/render/item.h"
 #include "engine/display/render/raster_cache.h"
@@ -12,41 +12,41 @@ class Compositor {
 public:
     Compositor(Painter& painter, bool smooth) : painter_(painter), smooth_(smooth) {}
 
-    /// Lays the share of the list that falls within `area` over the target.
-    void paint(const Item& root, Surface& target, const PixelRect& area);
+    /// Replaces areas of the target, whole cells all, with their share of the list.
+    void paint(const Item& root, Surface& target, std::span<const PixelRect> areas, Colour background);
 
-    /// Ends a frame that showed this list, whose rasters are the last to be forgotten.
-    void endFrame(const Item& root, std::size_t budgetBytes);
+    /// The rasters of the list that was painted last are kept, and others as far as they fit in the spare room.
+    void endFrame(std::size_t spareBytes);
 
     std::size_t cachedBytes() const { return cache_.bytes(); }
 
 private:
-    /// A surface, and the place of its corner among the pixels of the list.
-    struct Canvas {
-        Surface& surface;
-        int x = 0;
-        int y = 0;
+    /// The layers that make up one surface.
+    struct Pile {
+        PixelRect place;                    ///< of the surface, among the pixels of the list
+        std::span<const PixelRect> wanted;  ///< the areas of the list that are going to be composed
+        std::vector<Surface::Layer> layers;
+        std::vector<std::unique_ptr<Surface>> passing;  ///< sources that the cache does not keep
 
-        void lay(const Surface& source, const PixelRect& place, const PixelRect& area, double alpha,
-                 Surface::Blend blend = Surface::Blend::over) const;
+        void add(const Surface& source, const PixelRect& sourcePlace, const PixelRect& area, double alpha);
     };
 
-    void paintItem(const Item& item, const Canvas& canvas, PixelRect area);
-    void paintTiles(const Item& leaf, const Canvas& canvas, const PixelRect& area);
-    void paintResampled(const Item& leaf, const Canvas& canvas, const PixelRect& area);
-    void paintIsolated(const Item& group, const Canvas& canvas, const PixelRect& area);
+    void addItem(const Item& item, Pile& pile);
+    void addTiles(const Item& leaf, const PixelRect& area, Pile& pile);
+    void addResampled(const Item& leaf, const PixelRect& area, Pile& pile);
+    void addIsolated(const Item& group, const PixelRect& area, Pile& pile);
 
     Raster rasterise(const Item& leaf, const Matrix& transform, const PixelRect& area);
     std::unique_ptr<Surface> assemble(const std::vector<Item>& items, const PixelRect& area);
     std::unique_ptr<Surface> assembleGroup(const Item& group, const PixelRect& area);
+    void applyMask(Surface& surface, const std::vector<Item>& mask, const PixelRect& area);
     std::unique_ptr<Surface> filtered(const Surface& source, const Filter& filter);
-
-    void keep(const Item& item, std::unordered_set<std::uint64_t>& groups);
 
     Painter& painter_;
     bool smooth_;
     RasterCache cache_;
-    std::unordered_set<std::uint64_t> lastGroups_;  ///< the looks of the last frame's isolated groups
+    std::uint64_t frame_ = 1;
+    std::unordered_map<std::uint64_t, std::uint64_t> sightings_;  ///< of isolated groups: the last frame, by look
 };
 
 }  // namespace engine

@@ -6,9 +6,16 @@ namespace engine {
 namespace {
 
 /// Repainting this many pixels for nothing is cheaper than dealing with one more area.
-constexpr long long WASTE_ALLOWED = 48 * 48;
+constexpr long long WASTE_ALLOWED = 32 * 32;
+
+PixelRect inWholeCells(const PixelRect& area) {
+    const auto down = [](int value) { return value & -Surface::CELL_SIZE; };
+    const auto up = [&](int value) { return down(value + Surface::CELL_SIZE - 1); };
+    return PixelRect::fromEdges(down(area.x), down(area.y), up(area.right()), up(area.bottom()));
+}
 
 void addArea(std::vector<PixelRect>& areas, PixelRect area) {
+    area = inWholeCells(area);
     for (std::size_t i = 0; i < areas.size();) {
         const PixelRect both = area.united(areas[i]);
         if (both.area() > area.area() + areas[i].area() + WASTE_ALLOWED) {

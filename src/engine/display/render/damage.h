@@ -9,7 +9,7 @@ namespace engine {
 /// Finds where a placed display list differs from the one before it.
 class DamageTracker {
 public:
-    /// A few areas that hold every difference. They may overlap.
+    /// A few areas of whole cells that hold every difference. They may overlap.
     std::vector<PixelRect> compare(const Item& root);
 
 private:

@@ -20,14 +20,13 @@ constexpr double LEAST_FINENESS = 0.9;
 constexpr double MOST_AREA = 2;  ///< of the raster, in views
 
 // Rough costs in nanoseconds.
-constexpr double COST_OF_FIGURE = 40'000;
-constexpr double COST_OF_PLAIN_PIXEL = 0.7;
-constexpr double COST_OF_GRADIENT_PIXEL = 12;
-constexpr double COST_OF_SCALED_PIXEL = 2;
-constexpr double COST_OF_TURNED_PIXEL = 8;
+constexpr double COST_OF_FIGURE = 10'000;
+constexpr double COST_OF_PLAIN_PIXEL = 0.2;
+constexpr double COST_OF_GRADIENT_PIXEL = 0.7;
+constexpr double COST_OF_RESAMPLED_PIXEL = 2;
 
 /// For less, exact painting is the better deal: it is sharper, and what sways soon has a raster for every pose.
-constexpr double LEAST_SAVING = 2'000'000;
+constexpr double LEAST_SAVING = 500'000;
 
 double costOfPainting(const Drawing& drawing, double scale) {
     double cost = 0;
@@ -49,9 +48,7 @@ double Motion::resamplingScale(const Drawing& drawing, const Matrix& transform, 
 
     double& rasterScale = now_.scales[drawing.id()];
     if (!isChanging(drawing, transform)) return 0;
-    const bool upright = transform.b == 0 && transform.c == 0;
-    const double costOfResampling = area * (upright ? COST_OF_SCALED_PIXEL : COST_OF_TURNED_PIXEL);
-    if (costOfPainting(drawing, scale) < costOfResampling + LEAST_SAVING) return 0;
+    if (costOfPainting(drawing, scale) < area * COST_OF_RESAMPLED_PIXEL + LEAST_SAVING) return 0;
 
     // A raster that is there already serves for as long as it can.
     const auto suits = [scale](double raster) {

@@ -1,16 +1,15 @@
 #include "engine/display/render/raster_cache.h"
 
+#include <utility>
+
 namespace engine {
 namespace {
 
-constexpr std::uint64_t FRAMES_KEPT_UNUSED = 400;
-constexpr int SWEPT_IN_A_FRAME = 32;
+/// Longer than most loops.
+constexpr std::uint64_t FRAMES_KEPT_UNUSED = 100;
+constexpr std::uint64_t FRAMES_BETWEEN_SWEEPS = 10;
 
-/// What the present picture needs may exceed the budget by this factor: dropping it would mean painting it again
-/// for every frame.
-constexpr std::size_t OVERDRAFT = 3;
-
-constexpr std::size_t BYTES_OF_BOOKKEEPING = 2048;
+constexpr std::size_t BYTES_OF_BOOKKEEPING = 512;
 
 std::size_t bytesOf(const Raster& raster) {
     return BYTES_OF_BOOKKEEPING + std::size_t(raster.area.area()) * 4;
@@ -21,29 +20,27 @@ std::size_t bytesOf(const Raster& raster) {
 const Raster* RasterCache::find(std::uint64_t key) {
     const auto found = entries_.find(key);
     if (found == entries_.end()) return nullptr;
-    found->second.lastUsed = frame_;
+    if (std::exchange(found->second.lastUsed, frame_) != frame_) bytesInUse_ += bytesOf(found->second.raster);
     return &found->second.raster;
 }
 
 const Raster& RasterCache::add(std::uint64_t key, Raster raster) {
     bytes_ += bytesOf(raster);
-    return entries_.emplace(key, Entry{frame_, std::move(raster)}).first->second.raster;
+    bytesInUse_ += bytesOf(raster);
+    return byAge_.emplace_back(&*entries_.emplace(key, Entry{frame_, std::move(raster)}).first)->second.raster;
 }
 
-void RasterCache::sweep(std::uint64_t leastAge) {
-    if (entries_.empty()) return;
-    auto next = entries_.upper_bound(lastSwept_);
-    if (next == entries_.end()) next = entries_.begin();
-    lastSwept_ = next->first;
-    if (frame_ - next->second.lastUsed < leastAge) return;
-    bytes_ -= bytesOf(next->second.raster);
-    entries_.erase(next);
-}
-
-void RasterCache::endFrame(std::size_t budgetBytes) {
-    for (int i = 0; i < SWEPT_IN_A_FRAME; ++i) sweep(FRAMES_KEPT_UNUSED);
-    for (std::size_t left = entries_.size(); left > 0 && bytes_ > budgetBytes; --left) sweep(1);
-    while (bytes_ > budgetBytes * OVERDRAFT) sweep(0);
+void RasterCache::endFrame(std::size_t spareBytes) {
+    const auto dropIfUnused = [this](Entries::value_type*& entry, std::uint64_t frames) {
+        if (!entry || frame_ - entry->second.lastUsed < frames) return;
+        bytes_ -= bytesOf(entry->second.raster);
+        entries_.erase(std::uint64_t(std::exchange(entry, nullptr)->first));
+    };
+    if (frame_ % FRAMES_BETWEEN_SWEEPS == 0)
+        for (auto& entry : byAge_) dropIfUnused(entry, FRAMES_KEPT_UNUSED);
+    for (auto entry = byAge_.rbegin(); bytes_ > bytesInUse_ + spareBytes; ++entry) dropIfUnused(*entry, 1);
+    std::erase(byAge_, nullptr);
+    bytesInUse_ = 0;
     ++frame_;
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 
 #include <cstdint>
-#include <map>
 #include <memory>
+#include <unordered_map>
+#include <vector>
 
 #include "engine/display/painter.h"
 
@@ -14,8 +15,8 @@ struct Raster {
     PixelRect area;                    ///< that the surface covers, from the corner of its item's extent
 };
 
-/// Keeps rasters by hash. When room is short it drops them in the order of their keys, which is as good as at random:
-/// animations loop, so the raster that has gone unused for longest is the very one that is needed next.
+/// Keeps rasters by hash. When room is short it drops the newest: animations loop, so the raster that has gone unused
+/// for longest is the very one that is needed next. Besides, the newest one's memory is quick to use again.
 class RasterCache {
 public:
     /// Null when there is none. A raster stays valid until `endFrame`, and finding it counts as using it.
@@ -23,8 +24,8 @@ public:
 
     const Raster& add(std::uint64_t key, Raster raster);
 
-    /// Comes down to the budget, and drops what has long been out of use.
-    void endFrame(std::size_t budgetBytes);
+    /// Drops what has long been out of use, and more until those that this frame has not used fit in the spare room.
+    void endFrame(std::size_t spareBytes);
 
     std::size_t bytes() const { return bytes_; }
 
@@ -34,13 +35,13 @@ private:
         Raster raster;
     };
 
-    /// Looks at the next entry in turn, and drops it when it has been unused for so many frames.
-    void sweep(std::uint64_t leastAge);
+    using Entries = std::unordered_map<std::uint64_t, Entry>;
 
-    std::map<std::uint64_t, Entry> entries_;
-    std::uint64_t lastSwept_ = 0;
+    Entries entries_;
+    std::vector<Entries::value_type*> byAge_;  ///< the oldest first
     std::uint64_t frame_ = 0;
     std::size_t bytes_ = 0;
+    std::size_t bytesInUse_ = 0;  ///< by this frame
 };
 
 }  // namespace engine

@@ -1,9 +1,10 @@
 #pragma once
 
-#include <cairo.h>
+#include <cairo/cairo.h>
 
 #include "engine/display/drawing.h"
 
+/// Figures as Cairo paints them, to hold our own brush against.
 namespace platform {
 
 /// Refuses a transform that flattens the plane, which would leave the context broken for good.

@@ -1,5 +1,6 @@
-#include "platform/native/cairo_figures.h"
+#include "platform/drawing/cairo_figures.h"
 
+#include <array>
 #include <numeric>
 
 namespace platform {

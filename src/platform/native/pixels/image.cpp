@@ -1,0 +1,148 @@
+#include "platform/native/pixels/image.h"
+
+#include "platform/native/pixels/lanes.h"
+
+namespace platform {
+
+using namespace engine;
+using namespace lanes;
+
+namespace {
+
+/// An area of an image that is being changed.
+struct Window {
+    std::uint32_t* corner;
+    std::ptrdiff_t stride;
+    PixelRect area;
+};
+
+Window windowOn(Image& image, const PixelRect& area) {
+    return {image.edit() + std::ptrdiff_t(area.y) * image.width() + area.x, image.width(), area};
+}
+
+/// Changes the first `count` pixels at `to`, eight at most.
+[[gnu::always_inline]] inline void combine(std::uint32_t* to, Pixels source, int count, std::uint32_t opacity,
+                                           Surface::Blend blend) {
+    if (opacity != 255) source = scaled(source, Pixels{} + opacity);
+    if (blend == Surface::Blend::over)
+        store(to, over(count < COUNT ? source & first(count) : source, load(to)));
+    else
+        store(to, scaled(load(to), (source | ~first(count)) >> 24));
+}
+
+KIBBO_WIDE void blitRows(Window to, const std::uint32_t* from, int stride, std::uint32_t opacity,
+                         Surface::Blend blend) {
+    const int plain = opacity == 255 && blend == Surface::Blend::over ? to.area.width / COUNT * COUNT : 0;
+    for (int y = 0; y < to.area.height; ++y, to.corner += to.stride, from += stride) {
+        for (int x = 0; x < plain; x += COUNT) store(to.corner + x, over(load(from + x), load(to.corner + x)));
+        for (int x = plain; x < to.area.width; x += COUNT)
+            combine(to.corner + x, load(from + x), to.area.width - x, opacity, blend);
+    }
+}
+
+KIBBO_WIDE void copyRows(Window to, const std::uint32_t* from, int stride) {
+    const int whole = to.area.width / COUNT * COUNT;
+    const Pixels rest = first(to.area.width - whole);
+    for (int y = 0; y < to.area.height; ++y, to.corner += to.stride, from += stride) {
+        for (int x = 0; x < whole; x += COUNT) store(to.corner + x, load(from + x));
+        if (whole == to.area.width) continue;
+        store(to.corner + whole, (load(from + whole) & rest) | (load(to.corner + whole) & ~rest));
+    }
+}
+
+/// Interpolates between the four nearest pixels of the source; `back` leads from the target to it.
+KIBBO_WIDE void resampleRows(Window to, const Image& source, const Matrix& back, std::uint32_t opacity,
+                             Surface::Blend blend) {
+    const std::uint32_t* from = source.at(0, 0);
+    const float lastX = float(source.width() - 1), lastY = float(source.height() - 1);
+    for (int y = to.area.y; y < to.area.bottom(); ++y, to.corner += to.stride) {
+        const Point start = back.apply(Point{0, y + 0.5}) - Point{0.5, 0.5};
+        for (int x = 0; x < to.area.width; x += COUNT) {
+            const Floats column = CENTRES + float(to.area.x + x);
+            const Ints u = __builtin_convertvector(clamped(column * float(back.a) + float(start.x), lastX) * 256, Ints);
+            const Ints v = __builtin_convertvector(clamped(column * float(back.b) + float(start.y), lastY) * 256, Ints);
+            const Ints upper = (v >> 8) * source.width() + (u >> 8);
+            const Ints lower = ((v + 255) >> 8) * source.width() + (u >> 8);
+            const Pixels across = Pixels(u & 255);
+            const Pixels pixels = mixed(mixed(gather(from, upper), gather(from + 1, upper), across),
+                                        mixed(gather(from, lower), gather(from + 1, lower), across), Pixels(v & 255));
+            combine(to.corner + x, pixels, to.area.width - x, opacity, blend);
+        }
+    }
+}
+
+KIBBO_WIDE Image::Cover coverOfPatch(const std::uint32_t* corner, int stride, int width, int height) {
+    Pixels any{}, all = ~any;
+    for (int x = 0; x < width; x += COUNT) {
+        const Pixels inside = first(width - x);
+        for (int y = 0; y < height; ++y) {
+            const Pixels pixels = load(corner + std::ptrdiff_t(y) * stride + x);
+            any |= pixels & inside;
+            all &= pixels | ~inside;
+        }
+    }
+    std::uint32_t anyLane = 0, allLanes = ~anyLane;
+    for (int lane = 0; lane < COUNT; ++lane) {
+        anyLane |= any[lane];
+        allLanes &= all[lane];
+    }
+    return anyLane == 0 ? Image::Cover::none : allLanes >> 24 == 255 ? Image::Cover::fully : Image::Cover::partly;
+}
+
+}  // namespace
+
+Image::Image(int width, int height)
+    : width_(width), height_(height), pixels_(std::make_unique<std::uint32_t[]>(std::size_t(width) * height + COUNT)) {
+    edit();
+    blank_ = true;
+}
+
+std::uint32_t* Image::edit() {
+    static std::uint64_t lastVersion = 0;
+    version_ = ++lastVersion;
+    blank_ = false;
+    covers_.clear();
+    return pixels_.get();
+}
+
+void Image::survey() const {
+    covers_.reserve(std::size_t(patchesAcross()) * (height_ / PATCH + 1));
+    for (int y = 0; y < height_; y += PATCH)
+        for (int x = 0; x < width_; x += PATCH)
+            covers_.push_back(std::uint8_t(
+                coverOfPatch(at(x, y), width_, std::min(PATCH, width_ - x), std::min(PATCH, height_ - y))));
+}
+
+Image::Cover Image::coverOf(const PixelRect& area) const {
+    std::uint8_t bits = 0;
+    for (int y = area.y; y < area.bottom(); y += PATCH)
+        for (int x = area.x; x < area.right(); x += PATCH)
+            bits |= std::uint8_t(coverOfCell(area.intersection({x, y, PATCH, PATCH})));
+    return Cover(bits);
+}
+
+void Image::clear(const PixelRect& area, Colour colour) {
+    const Window to = windowOn(*this, area.intersection(bounds()));
+    const std::uint32_t pixel = pixelOf(colour);
+    for (int y = 0; y < to.area.height; ++y) std::fill_n(to.corner + y * to.stride, to.area.width, pixel);
+}
+
+void Image::blit(const Image& source, const Matrix& transform, const PixelRect& area, double alpha,
+                 Surface::Blend blend) {
+    const auto opacity = std::uint32_t(std::clamp(alpha, 0.0, 1.0) * 255 + 0.5);
+    const PixelRect wanted = area.intersection(bounds());
+    if (isWholeMove(transform)) {
+        const int x = int(transform.tx), y = int(transform.ty);
+        const PixelRect shared = wanted.intersection(source.bounds().moved(x, y));
+        if (shared.empty()) return;
+        blitRows(windowOn(*this, shared), source.at(shared.x - x, shared.y - y), source.width(), opacity, blend);
+    } else if (const std::optional<Matrix> back = transform.inverted()) {
+        resampleRows(windowOn(*this, wanted), source, *back, opacity, blend);
+    }
+}
+
+void Image::copy(const Image& source, int x, int y, const PixelRect& area) {
+    copyRows(windowOn(*this, area), source.at(area.x - x, area.y - y), source.width());
+}
+
+}  // namespace platform

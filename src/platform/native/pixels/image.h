@@ -1,0 +1,78 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/display/painter.h"
+
+namespace platform {
+
+/// Premultiplied 0xAARRGGBB pixels, row after row without gaps, and what is known of them.
+class Image {
+public:
+    /// The cover of two areas together has the bits of both.
+    enum class Cover : std::uint8_t { none = 1, fully = 2, partly = 3 };
+
+    /// Transparent.
+    Image(int width, int height);
+
+    int width() const { return width_; }
+    int height() const { return height_; }
+    engine::PixelRect bounds() const { return {0, 0, width_, height_}; }
+
+    /// A whole vector of lanes may be read from any pixel on, and written back unchanged.
+    const std::uint32_t* at(int x, int y) const { return pixels_.get() + std::ptrdiff_t(y) * width_ + x; }
+
+    /// The first pixel, for changing the image.
+    std::uint32_t* edit();
+
+    /// Changes with every edit, and is never that of another image.
+    std::uint64_t version() const { return version_; }
+
+    /// How opaque an area within the bounds is. When in doubt it says `partly`.
+    Cover coverOf(const engine::PixelRect& area) const;
+
+    /// The same, and quicker, for an area that is no larger than a cell.
+    Cover coverOfCell(const engine::PixelRect& area) const {
+        if (covers_.empty()) survey();
+        const unsigned left = unsigned(area.x) / PATCH, right = unsigned(area.right() - 1) / PATCH;
+        const std::uint8_t* top = &covers_[unsigned(area.y) / PATCH * patchesAcross()];
+        const std::uint8_t* bottom = &covers_[unsigned(area.bottom() - 1) / PATCH * patchesAcross()];
+        return Cover(top[left] | top[right] | bottom[left] | bottom[right]);
+    }
+
+    /// Whether it has never been edited.
+    bool isBlank() const { return blank_; }
+
+    void clear(const engine::PixelRect& area, engine::Colour colour);
+
+    /// As `Surface::blit`.
+    void blit(const Image& source, const engine::Matrix& transform, const engine::PixelRect& area, double alpha,
+              engine::Surface::Blend blend);
+
+    /// Replaces an area with the pixels of a source whose corner lies at x, y, and which reaches over all of it.
+    void copy(const Image& source, int x, int y, const engine::PixelRect& area);
+
+private:
+    /// The cover is known for squares of this many pixels.
+    static constexpr int PATCH = engine::Surface::CELL_SIZE;
+
+    unsigned patchesAcross() const { return unsigned(width_ + PATCH - 1) / PATCH; }
+    void survey() const;
+
+    int width_;
+    int height_;
+    std::unique_ptr<std::uint32_t[]> pixels_;
+    std::uint64_t version_ = 0;
+    bool blank_;
+    mutable std::vector<std::uint8_t> covers_;  ///< of the patches; empty until one is asked for
+};
+
+/// Whether a transform does no more than move by whole pixels.
+inline bool isWholeMove(const engine::Matrix& m) {
+    return m.a == 1 && m.b == 0 && m.c == 0 && m.d == 1 && std::abs(m.tx) + std::abs(m.ty) < 1e9 && m.tx == int(m.tx) &&
+           m.ty == int(m.ty);
+}
+
+}  // namespace platform

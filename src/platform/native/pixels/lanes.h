@@ -1,0 +1,82 @@
+#pragma once
+
+#include <cstdint>
+#include <cstring>
+
+#include "engine/display/colour.h"
+
+/// Marks an inner loop, which is then compiled a second time for processors with wide registers.
+#if defined(__x86_64__) && !defined(__clang__)
+#define KIBBO_WIDE [[gnu::target_clones("avx2", "default")]]
+#else
+#define KIBBO_WIDE
+#endif
+
+/// Arithmetic on eight neighbouring pixels at once. A pixel is premultiplied 0xAARRGGBB.
+namespace platform::lanes {
+
+constexpr int COUNT = 8;
+
+using Pixels [[gnu::vector_size(32)]] = std::uint32_t;
+using Ints [[gnu::vector_size(32)]] = std::int32_t;
+using Floats [[gnu::vector_size(32)]] = float;
+/// Two channels of each pixel, with room for a product.
+using Pairs [[gnu::vector_size(32)]] = std::uint16_t;
+
+constexpr Ints INDICES{0, 1, 2, 3, 4, 5, 6, 7};
+constexpr Floats CENTRES{0.5f, 1.5f, 2.5f, 3.5f, 4.5f, 5.5f, 6.5f, 7.5f};
+
+inline std::uint32_t pixelOf(engine::Colour colour) {
+    const float alpha = std::clamp(colour.alpha, 0.0f, 1.0f) * 255;
+    const auto channel = [alpha](float value) { return std::uint32_t(value * alpha + 0.5f); };
+    return channel(1) << 24 | channel(colour.red) << 16 | channel(colour.green) << 8 | channel(colour.blue);
+}
+
+template <class Vector = Pixels>
+[[gnu::always_inline]] inline Vector load(const void* from) {
+    Vector vector;
+    std::memcpy(&vector, from, sizeof vector);
+    return vector;
+}
+
+template <class Vector>
+[[gnu::always_inline]] inline void store(void* to, Vector vector) {
+    std::memcpy(to, &vector, sizeof vector);
+}
+
+[[gnu::always_inline]] inline Pixels gather(const std::uint32_t* from, Ints at) {
+    return Pixels{from[at[0]], from[at[1]], from[at[2]], from[at[3]],
+                  from[at[4]], from[at[5]], from[at[6]], from[at[7]]};
+}
+
+/// All bits are set in the first `count` lanes, and none in the others.
+[[gnu::always_inline]] inline Pixels first(int count) {
+    return Pixels((INDICES - count) >> 31);
+}
+
+/// What is not a number becomes 0.
+[[gnu::always_inline]] inline Floats clamped(Floats values, float most) {
+    values = values > 0 ? values : 0;
+    return values < most ? values : most;
+}
+
+/// Multiplies by factors from 0 to 255, where 255 changes nothing.
+[[gnu::always_inline]] inline Pixels scaled(Pixels pixels, Pixels factors) {
+    const Pairs both = Pairs(factors | factors << 16);
+    const Pairs low = (Pairs(pixels) & 255) * both + 128, high = (Pairs(pixels) >> 8) * both + 128;
+    return Pixels((low + (low >> 8)) >> 8 | ((high + (high >> 8)) & 0xFF00));
+}
+
+[[gnu::always_inline]] inline Pixels over(Pixels top, Pixels bottom) {
+    return top + scaled(bottom, ~top >> 24);
+}
+
+/// Goes from `from` towards `to` by shares of 256.
+[[gnu::always_inline]] inline Pixels mixed(Pixels from, Pixels to, Pixels shares) {
+    const Pairs share = Pairs(shares | shares << 16), rest = 256 - share;
+    const Pairs low = (Pairs(from) & 255) * rest + (Pairs(to) & 255) * share + 128;
+    const Pairs high = (Pairs(from) >> 8) * rest + (Pairs(to) >> 8) * share + 128;
+    return Pixels(low >> 8 | (high & 0xFF00));
+}
+
+}  // namespace platform::lanes
