@@ -33,6 +33,12 @@ TEST(Fountains, BigCanGetOutOfTheGorgeWhileTheLittleSpringSleeps) {
     EXPECT_TRUE(game.holds("kibboBig.y < 290"));
 }
 
+TEST(Fountains, ClimbingOnTheStoneWakesItsSpringToo) {
+    support::TestGame game({.entry = 7});
+    game.play(TOWARDS_THE_EXIT);
+    game.play("click kibboMini \n click selected +50 -90 \n until j9_fountain_big#1.label = on within 3");
+}
+
 TEST(Fountains, ABadgeStandsInForAHeroAboveThePicture) {
     for (const bool phone : {false, true}) {
         support::TestGame game({.phone = phone, .entry = 7});
