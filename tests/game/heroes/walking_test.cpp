@@ -101,6 +101,11 @@ TEST_P(HeroWalking, HeroesHopOntoABlockButStopAtOneThatForbidsIt) {
     for (const CharacterHero* hero : game.heroes()) EXPECT_LT(hero->x(), 540);
 }
 
+TEST(HeroWalls, AWalkerWhoIsCaughtUnderAnEdgeDoesNotWalkOnForEver) {
+    Yard game({.level = FLOOR + hero("kibboMini", 150) + R"(<aNotThrough x="300" y="399" scaleY=".05"/>)"});
+    game.play("click 400 405 \n until hero.x > 230 \n until hero.state = stand within 4");
+}
+
 TEST(HeroWalls, AGroupComesToRestAtAWallThatItCannotClear) {
     Yard game({.level = FLOOR + trio() + R"(<turf x="300" y="200" scaleY="2.2"/>)"});
     game.play("click 450 400 \n wait 8");

@@ -18,6 +18,12 @@ TEST(OsmirDuel, AGuardsTenthBlockLosesAndTheDuelStartsAfresh) {
     game.play("until ninja_mc.count = 3 within 5 \n expect minigameBattleOsmir.vividIlim.label = stand");
 }
 
+TEST(OsmirDuel, ASlowPlayerWhoKeepsToTheBossWinsAndLightsEveryLantern) {
+    support::TestGame game({.entry = DUEL});
+    game.play("while not won and not lost \n click el_j14_boss +0 -55 \n wait 1.1 \n end");
+    EXPECT_TRUE(game.holds("won and hits_mc.frame = 11"));
+}
+
 TEST(OsmirDuel, OnlyALowClickSwingsASwordWhichFellsOneNinja) {
     support::TestGame game({.entry = DUEL});
     // Both arrows go too steeply to meet anybody.

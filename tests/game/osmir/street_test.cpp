@@ -50,6 +50,18 @@ TEST(Street, TheDogLeavesTheBeltOnlyWhenTheMagnetStopsIt) {
     EXPECT_EQ(game.sounds().count("robot_magnet_j"), 2);
 }
 
+TEST(Street, TheHintsMoveOnToTheLeverWhenTheBeltStops) {
+    TestGame game({.entry = 12});
+    const auto shows = [&game](const std::string& tag) { return game.get<PhysicsMovie>(tag).myMC->visible; };
+    game.play("until idle \n click kibboBig \n click 130 425 \n until idle");
+    game.play(OPEN_THE_PANEL);
+    EXPECT_TRUE(shows("j2_tip_magnet") && !shows("j2_tip_lever"));
+    game.play(GRAB_THE_GARBAGE_ROBOT);
+    EXPECT_TRUE(!shows("j2_tip_magnet") && shows("j2_tip_lever"));
+    game.play("click j4_lever");
+    EXPECT_FALSE(shows("j2_tip_lever"));
+}
+
 TEST(Street, TheMagnetCanCarryTheWaitingDogToTheStreet) {
     TestGame game({.entry = 12});
     game.play(OPEN_THE_PANEL);
