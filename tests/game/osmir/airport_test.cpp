@@ -34,6 +34,15 @@ TEST(Airport, AHeroOnlyAnnoysTheBigRobot) {
     EXPECT_FALSE(game.holds("j4_btn exists"));
 }
 
+TEST(Airport, AHeroWhoIsBouncedBeneathTheBigRobotGetsAway) {
+    TestGame game({.level = R"(<aBlock x="325" y="360" scaleX="8" scaleY=".12"/>
+                               <aBlock x="395" y="264" scaleX=".74" scaleY=".12"/>
+                               <j4_escalator x="287" y="313" scaleX="-1" rotation="-28" speed="-4"/>
+                               <j4_bigRobo x="398" y="228" heKills="0"/> <kibboMini x="396" y="264"/>)"});
+    game.play("until hero.state = stand and hero.y > 330 within 5");
+    EXPECT_GT(game.sounds().count("robot_Hi_hand_j"), 0);
+}
+
 TEST(Airport, TheKindRobotPassesAHeroAndJoinsHisFriendForOneButton) {
     TestGame game(
         {.level = topFloor(

@@ -13,6 +13,7 @@ constexpr std::array BORED_LABELS{CharacterHero::_BORED, CharacterHero::_GLAD, C
                                   CharacterHero::_DONTKNOW};
 constexpr std::array NEVER_BORED{CharacterHero::_SAD, CharacterHero::_DONTKNOW, CharacterHero::_VICTORY,
                                  CharacterHero::_ANGEL};
+constexpr int BOUNCE_FRAMES = 4;
 constexpr double BOUNCE = 0.6;  // of a jump, sideways and up
 constexpr double OUCH_PAUSE_MS = 500;
 
@@ -126,6 +127,8 @@ void CharacterHero::bounceOff(PhysicsMovie& killer) {
     if (character) character->showAngry(this);
     killed = false;
     if (character && !character->jumpWhenIamAngry) return;
+    // A touch is reported in every step. Begun afresh each time, a bounce from beneath would never get him away.
+    if (_frame == _FLY_KILL && isFlying() && framesFlying < BOUNCE_FRAMES) return;
 
     halt();
     jump(0, killer.x() < x() ? BOUNCE : -BOUNCE, -BOUNCE, true);
