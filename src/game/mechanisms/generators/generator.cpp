@@ -9,8 +9,9 @@
 namespace kibbo {
 namespace {
 
-/// An automatic generator without a period makes one element in each frame.
+/// An automatic generator without a period, or with one shorter than a frame, would flood the level.
 constexpr double SHORTEST_PERIOD_MS = 1000.0 / 24;
+constexpr double USUAL_PERIOD_MS = 1000;
 
 }  // namespace
 
@@ -51,7 +52,7 @@ void Generator::setEventListeners(bool on) {
 void Generator::createMyObject() {
     PhysicsMovie::createMyObject();
     if (!isAuto) return;
-    timerAuto.setDelay(std::max(SHORTEST_PERIOD_MS, delay * 1000));
+    timerAuto.setDelay(delay * 1000 >= SHORTEST_PERIOD_MS ? delay * 1000 : USUAL_PERIOD_MS);
     timerAuto.start();
     setRepeatingTimer(timerAuto, true);
 }
