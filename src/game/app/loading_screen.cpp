@@ -2,10 +2,10 @@
 
 #include "engine/display/stage.h"
 #include "engine/display/text_field.h"
-#include "game/frame/optional_children.h"
 #include "game/app/preloader.h"
 #include "game/frame/base_game.h"
 #include "game/frame/my_func.h"
+#include "game/frame/optional_children.h"
 #include "game/screens/vividi_clickable.h"
 
 namespace kibbo {

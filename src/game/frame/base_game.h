@@ -20,7 +20,6 @@ public:
     static constexpr double W = DESIGN_WIDTH;
     static constexpr double H = DESIGN_HEIGHT;
 
-
     static constexpr engine::EventType<> MUSIC_FADED{"musicFaded"};
 
     /// Set from construction on.

@@ -14,8 +14,8 @@
 #include "game/level/level_end.h"
 #include "game/level/paper.h"
 #include "game/level/work_zone.h"
-#include "game/screens/sponsor_btn.h"
 #include "game/mechanisms/scenes/mult.h"
+#include "game/screens/sponsor_btn.h"
 
 namespace kibbo {
 namespace {

@@ -1,9 +1,9 @@
 #include "game/screens/screen_credits.h"
 
-#include "game/frame/optional_children.h"
-#include "game/screens/sponsor_btn.h"
 #include "game/app/preloader.h"
 #include "game/frame/my_func.h"
+#include "game/frame/optional_children.h"
+#include "game/screens/sponsor_btn.h"
 #include "game/services/my_ad.h"
 
 namespace kibbo {

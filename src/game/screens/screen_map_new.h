@@ -40,8 +40,8 @@ private:
     Container* swapAnim_mc = nullptr;    ///< while a page slides
     std::vector<BtnLevel*> buttons_;
     std::vector<int> btnFrames;  ///< the entry number of each button in use
-    int curStage = 0;                 ///< the page of the current entry
-    int showingStage = 0;             ///< from 0
+    int curStage = 0;            ///< the page of the current entry
+    int showingStage = 0;        ///< from 0
 };
 
 }  // namespace kibbo

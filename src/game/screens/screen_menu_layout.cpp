@@ -1,7 +1,7 @@
 #include <array>
 
-#include "game/frame/optional_children.h"
 #include "game/app/preloader.h"
+#include "game/frame/optional_children.h"
 #include "game/screens/play_other_3rezure.h"
 #include "game/screens/screen_menu.h"
 #include "game/screens/vividi_clickable.h"

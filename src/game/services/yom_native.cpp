@@ -1,7 +1,7 @@
 #include "game/services/yom_native.h"
 
-#include "engine/display/stage.h"
 #include "engine/core/letters.h"
+#include "engine/display/stage.h"
 #include "engine/host/host.h"
 #include "engine/runtime.h"
 #include "game/services/ne.h"

@@ -18,7 +18,8 @@ std::string_view userLocale() {
 
 }  // namespace
 
-DesktopHost::DesktopHost(engine::Storage& storage, Size stage, Window& window) : Host(storage), cursors_(window.cursors()) {
+DesktopHost::DesktopHost(engine::Storage& storage, Size stage, Window& window)
+    : Host(storage), cursors_(window.cursors()) {
     info_.version = "DESKTOP 10,2,0";  // the first that has cursors
     info_.language = engine::languageOfLocale(userLocale());
     info_.screenWidth = stage.width;

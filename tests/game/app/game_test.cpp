@@ -1,8 +1,8 @@
 #include <gmock/gmock.h>
 
+#include "engine/display/bitmap.h"
 #include "engine/display/text_field.h"
 #include "engine/host/app_events.h"
-#include "engine/display/bitmap.h"
 #include "game/app/fps_counter.h"
 #include "game/app/sound_controller.h"
 #include "game/app/tarvik_splash.h"

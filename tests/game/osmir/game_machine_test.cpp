@@ -25,7 +25,8 @@ TEST(GameMachine, BigHurriesToTheHandFromBehindHisFriends) {
     TestGame game({.level = R"(<aNotThrough x="325" y="480" scaleX="8"/> <kibboBig x="180" y="410"/>
                                <kibboMini x="330" y="417"/> <j11_eyes_hello x="430" y="140" id="1" onlyOn="1" autoOn="1"/>
                                <generator x="292" y="430" id="1" generates="j11_kibboBigTaking" delay="999"/>)"});
-    game.play("until j11_kibboBigTaking exists \n expect big_mc.x < 190 \n wait 0.7 \n expect big_mc near 292 430 by 1");
+    game.play(
+        "until j11_kibboBigTaking exists \n expect big_mc.x < 190 \n wait 0.7 \n expect big_mc near 292 430 by 1");
 }
 
 TEST(GameMachine, EachTrainIsHeardOnce) {

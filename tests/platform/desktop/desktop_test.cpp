@@ -33,7 +33,8 @@ protected:
         };
         const auto button = [&](Uint32 type, Uint8 state, int at) {
             input.handle(
-                {.button = {.type = type, .which = device, .button = SDL_BUTTON_LEFT, .state = state, .x = at, .y = 100}});
+                {.button = {
+                     .type = type, .which = device, .button = SDL_BUTTON_LEFT, .state = state, .x = at, .y = 100}});
         };
         move(x - 10);
         button(SDL_MOUSEBUTTONDOWN, SDL_PRESSED, x);

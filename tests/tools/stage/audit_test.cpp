@@ -45,10 +45,11 @@ TEST_F(AuditTest, FindsWhatTheCodeNamesInVainAndCountsNamesThatItPutsTogether) {
     const std::set<std::string> faults = audit.finish();
     EXPECT_THAT(faults, IsSupersetOf({"missing clip mc_ghost: a.cpp:2", "missing row of the sound table typo: a.cpp:3",
                                       "missing sound torch_loop: a.cpp:4", "unused sound key_sound",
-                                      "missing clip wide: a.cpp:5", "missing clip narrow: a.cpp:5", "missing clip mc_lost: a.cpp:5",
- "missing clip cloud_no...: a.cpp:5", "no longer planned, since it exists: kibb_jump"}));
-    for (const char* sound :
-         {"missing clip comment", "missing clip menu_pause", "missing sound bat_sound", "unused sound kibb_fall1", "unused clip el_kibboMini"}) {
+                                      "missing clip wide: a.cpp:5", "missing clip narrow: a.cpp:5",
+                                      "missing clip mc_lost: a.cpp:5", "missing clip cloud_no...: a.cpp:5",
+                                      "no longer planned, since it exists: kibb_jump"}));
+    for (const char* sound : {"missing clip comment", "missing clip menu_pause", "missing sound bat_sound",
+                              "unused sound kibb_fall1", "unused clip el_kibboMini"}) {
         EXPECT_THAT(faults, Not(Contains(StartsWith(sound))));
     }
 }

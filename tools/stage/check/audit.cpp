@@ -119,7 +119,8 @@ void Audit::readLiteral(const Literal& literal) {
         needRow(name, literal.place);
     }
     // Code that is handed a name may yet add the part's number to it.
-    if (namesClip(literal) && (literal.callee == "makeClip" || !clips_.contains(name + "1"))) needClip(name, literal.place);
+    if (namesClip(literal) && (literal.callee == "makeClip" || !clips_.contains(name + "1")))
+        needClip(name, literal.place);
     if (literal.callee == "addPhysMovie") needClip(ELEMENT + name, literal.place);
 }
 
