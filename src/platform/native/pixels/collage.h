@@ -24,36 +24,6 @@ public:
                  std::span<const Piece> pieces);
 
 private:
-    /// A piece, and what all of its cells have in common.
-    struct Plan {
-        const Piece* piece;
-        engine::PixelRect area;
-        engine::Matrix back;  ///< from the target to the source
-        bool aligned;
-        std::uint64_t identity;
-
-        Image::Cover resampledCoverOf(const engine::PixelRect& part) const;
-    };
-
-    /// One piece that shows in one cell of a row.
-    struct Step {
-        const Plan* plan;
-        int column;
-        bool opaque;
-    };
-
-    struct Cell {
-        bool wanted = false;
-        bool bare = false;        ///< no piece has yet been found that hides all that lies behind it
-        std::uint64_t stack = 0;  ///< a hash of the pieces that show
-    };
-
-    void lookThrough(const Plan& plan, const engine::PixelRect& band);
-    void paintSteps(Image& target, const engine::PixelRect& band) const;
-
-    std::vector<Cell> cells_;  ///< of the row in hand
-    std::vector<Step> steps_;  ///< of that row, front to back
-
     std::vector<std::uint64_t> stacks_;  ///< what each cell of the target shows
     std::uint64_t version_ = 0;          ///< of the target, for which that holds
 };

@@ -12,6 +12,9 @@ namespace {
 
 constexpr unsigned WORD_BITS = 64;
 
+/// A line that moves less than this many pixels across in a row is as good as upright.
+constexpr float LEAST_RUN = 1e-3f;
+
 [[gnu::always_inline]] inline Floats runningSums(Floats v) {
     v += __builtin_shufflevector(v, Floats{}, 8, 0, 1, 2, 8, 4, 5, 6);
     v += __builtin_shufflevector(v, Floats{}, 8, 8, 0, 1, 8, 8, 4, 5);
@@ -68,15 +71,19 @@ KIBBO_WIDE void sweep(Row row, const Shader& shader, ScanConverter::Rule rule) {
 }
 
 /// Spreads a line's `rise` within one row over the pixels from `left` to `right`, by the area that it cuts off.
-void spread(float* changes, float left, float right, float rise) {
+/// `slope` is the rise for each pixel across.
+void spread(float* changes, float left, float right, float rise, float slope) {
     const int firstPixel = int(left), lastPixel = int(right);
-    if (firstPixel == lastPixel) {
+    if (lastPixel <= firstPixel + 1) {
         const float beyond = rise * ((left + right) / 2 - float(firstPixel));
-        changes[firstPixel] += rise - beyond;
-        changes[firstPixel + 1] += beyond;
+        const float over = right - float(firstPixel + 1), tail = (over + std::abs(over)) / 2;
+        const float afterTail = slope * tail * tail / 2;
+        changes[firstPixel] += rise - beyond + afterTail;
+        changes[firstPixel + 1] += beyond - 2 * afterTail;
+        changes[firstPixel + 2] += afterTail;
         return;
     }
-    const float slope = rise / (right - left);
+    slope = rise / (right - left);  // the same but for rounding, which must not add up along the row
     const float head = float(firstPixel + 1) - left, tail = right - float(lastPixel);
     const float inHead = slope * head * head / 2, afterTail = slope * tail * tail / 2;
     changes[firstPixel] += inHead;
@@ -93,7 +100,7 @@ void ScanConverter::fill(Image& target, const Outline& outline, const Matrix& tr
     width_ = target.width();
     top_ = height_ = target.height();
     bottom_ = 0;
-    stride_ = std::size_t(width_ + 1) / COUNT * COUNT + COUNT;  // a line on the right edge changes two pixels beyond
+    stride_ = std::size_t(width_ + 2) / COUNT * COUNT + COUNT;  // a line on the right edge changes three pixels beyond
     words_ = stride_ / COUNT / WORD_BITS + 1;
     changes_.resize(std::max(changes_.size(), stride_ * height_));
     crossed_.resize(std::max(crossed_.size(), words_ * height_));
@@ -136,17 +143,22 @@ void ScanConverter::addClipped(Point from, Point to) {
 void ScanConverter::addLine(Point top, Point bottom, float direction) {
     const float firstY = float(top.y), lastY = float(bottom.y), firstX = float(top.x), lastX = float(bottom.x);
     if (firstY >= lastY) return;
-    const float slope = (lastX - firstX) / (lastY - firstY), edge = float(width_);
+    const float run = (lastX - firstX) / (lastY - firstY), edge = float(width_);
+    const float slope = direction / std::max(std::abs(run), LEAST_RUN);
     float x = firstX, y = firstY;
     int row = int(y);
     top_ = std::min(top_, row);
     for (; y < lastY; ++row) {
         const float nextY = std::min(float(row + 1), lastY);
-        const float nextX = std::min(std::max(firstX + (nextY - firstY) * slope, 0.0f), edge);
+        const float nextX = std::min(std::max(firstX + (nextY - firstY) * run, 0.0f), edge);
         const float left = std::min(x, nextX), right = std::max(x, nextX);
-        spread(&changes_[row * stride_], left, right, (nextY - y) * direction);
-        for (unsigned bit = unsigned(int(left)) / COUNT; bit <= unsigned(int(right) + 1) / COUNT; ++bit)
-            crossed_[row * words_ + bit / WORD_BITS] |= std::uint64_t(1) << bit % WORD_BITS;
+        spread(&changes_[row * stride_], left, right, (nextY - y) * direction, slope);
+        const auto mark = [bits = &crossed_[row * words_]](unsigned pixel) {
+            bits[pixel / COUNT / WORD_BITS] |= std::uint64_t(1) << pixel / COUNT % WORD_BITS;
+        };
+        const int end = int(right) + 2;
+        for (int pixel = int(left); pixel < end; pixel += COUNT) mark(pixel);
+        mark(end);
         x = nextX;
         y = nextY;
     }
