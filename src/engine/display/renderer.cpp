@@ -9,9 +9,11 @@
 namespace engine {
 namespace {
 
-// Rasters that are not on show may take this much memory: a fixed share, and so many times the target's own.
-constexpr std::size_t SPARE_BYTES = 4 << 20;
-constexpr std::size_t SPARE_IN_TARGETS = 12;
+/// The memory for rasters that are not on show, in times the target's own. A small picture gets less, since its
+/// rasters are soon painted again.
+double spareTargets(double viewScale) {
+    return std::clamp(6 * viewScale, 6.0, 13.0);
+}
 
 /// The finest step of a position, in pixels: at high quality never more than a quarter of a stage pixel.
 double finestStep(Stage::Quality quality, double viewScale) {
@@ -55,7 +57,7 @@ std::vector<PixelRect> Renderer::render(Stage& stage, Surface& target, const Mat
 
     for (PixelRect& area : areas) area = area.intersection(all);
     state.compositor->paint(list, target, areas, state.background);
-    state.compositor->endFrame(SPARE_BYTES + SPARE_IN_TARGETS * std::size_t(all.area()) * 4);
+    state.compositor->endFrame(std::size_t(spareTargets(magnification(view)) * double(all.area()) * 4));
     return areas;
 }
 

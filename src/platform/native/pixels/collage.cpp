@@ -154,7 +154,8 @@ void Collage::compose(Image& target, std::span<const PixelRect> areas, Colour ba
     const std::vector<Plan> plans = plansFor(pieces, target.bounds());
     Band band;
     for (int row = 0; row < rows; ++row) {
-        if (!band.begin(target.bounds().intersection({0, row * CELL, target.width(), CELL}), areas, background)) continue;
+        if (!band.begin(target.bounds().intersection({0, row * CELL, target.width(), CELL}), areas, background))
+            continue;
         for (const Plan& plan : plans)
             if (band.meets(plan.area)) band.lookThrough(plan);
         band.dropUnchanged(&stacks_[row * columns]);
