@@ -94,8 +94,10 @@ TEST(Collage, ComposesWhatPlainBlitsDo) {
     source->fill(std::array{&disc}, {}, {}, true);
 
     const auto quick = painter.makeFrame(150, 100), plain = painter.makeFrame(150, 100);
-    for (int x = -40; x < 90; x += 7) {
+    // For long enough that the two layers at the back are merged.
+    for (int x = -40; x < 90; x += 3) {
         const std::vector<Surface::Layer> layers{
+            {source.get(), Matrix::translation(x < 50 ? 45 : 40, 0), {45, 0, 80, 70}},
             {source.get(), Matrix::translation(20, 10), source->bounds().moved(20, 10), 0.5},
             {source.get(), {0.9, 0.4, -0.4, 0.9, 60, x / 3.0}, {30, 0, 110, 90}},
             {source.get(), Matrix::translation(x, 25), {x + 21, 25, 60, 55}},

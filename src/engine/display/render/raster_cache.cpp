@@ -25,22 +25,27 @@ const Raster* RasterCache::find(std::uint64_t key) {
 }
 
 const Raster& RasterCache::add(std::uint64_t key, Raster raster) {
+    const std::size_t addedBefore = std::exchange(bytesAdded_, bytesAdded_ + bytesOf(raster));
+    if (addedBefore < bytesOfNewScene_ && bytesAdded_ >= bytesOfNewScene_)
+        for (auto& entry : byAge_) dropIfUnused(entry, 1);
     bytes_ += bytesOf(raster);
     bytesInUse_ += bytesOf(raster);
     return byAge_.emplace_back(&*entries_.emplace(key, Entry{frame_, std::move(raster)}).first)->second.raster;
 }
 
+void RasterCache::dropIfUnused(Entries::value_type*& entry, std::uint64_t frames) {
+    if (!entry || frame_ - entry->second.lastUsed < frames) return;
+    bytes_ -= bytesOf(entry->second.raster);
+    entries_.erase(std::uint64_t(std::exchange(entry, nullptr)->first));
+}
+
 void RasterCache::endFrame(std::size_t spareBytes) {
-    const auto dropIfUnused = [this](Entries::value_type*& entry, std::uint64_t frames) {
-        if (!entry || frame_ - entry->second.lastUsed < frames) return;
-        bytes_ -= bytesOf(entry->second.raster);
-        entries_.erase(std::uint64_t(std::exchange(entry, nullptr)->first));
-    };
     if (frame_ % FRAMES_BETWEEN_SWEEPS == 0)
         for (auto& entry : byAge_) dropIfUnused(entry, FRAMES_KEPT_UNUSED);
     for (auto entry = byAge_.rbegin(); bytes_ > bytesInUse_ + spareBytes; ++entry) dropIfUnused(*entry, 1);
     std::erase(byAge_, nullptr);
-    bytesInUse_ = 0;
+    bytesInUse_ = bytesAdded_ = 0;
+    bytesOfNewScene_ = spareBytes / 2;
     ++frame_;
 }
 

@@ -22,6 +22,7 @@ public:
     /// Null when there is none. A raster stays valid until `endFrame`, and finding it counts as using it.
     const Raster* find(std::uint64_t key);
 
+    /// A frame that adds a great deal shows a new scene: then all that it has not used so far is dropped at once.
     const Raster& add(std::uint64_t key, Raster raster);
 
     /// Drops what has long been out of use, and more until those that this frame has not used fit in the spare room.
@@ -37,11 +38,16 @@ private:
 
     using Entries = std::unordered_map<std::uint64_t, Entry>;
 
+    /// Leaves null in the place of what it drops.
+    void dropIfUnused(Entries::value_type*& entry, std::uint64_t frames);
+
     Entries entries_;
     std::vector<Entries::value_type*> byAge_;  ///< the oldest first
     std::uint64_t frame_ = 0;
     std::size_t bytes_ = 0;
     std::size_t bytesInUse_ = 0;  ///< by this frame
+    std::size_t bytesAdded_ = 0;  ///< by this frame
+    std::size_t bytesOfNewScene_ = 0;
 };
 
 }  // namespace engine

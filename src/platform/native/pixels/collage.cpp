@@ -12,6 +12,9 @@ namespace {
 
 constexpr int CELL = Surface::CELL_SIZE;
 
+/// A piece that has been the same so many times is expected to stay.
+constexpr int AGE_OF_STILLNESS = 12;
+
 int cellsFor(int pixels) {
     return (pixels + CELL - 1) / CELL;
 }
@@ -23,6 +26,7 @@ struct Plan {
     Matrix back;  ///< from the target to the source
     bool aligned;
     std::uint64_t identity;
+    bool still = false;
 
     Image::Cover resampledCoverOf(const PixelRect& part) const {
         const Image& source = *piece->source;
@@ -45,6 +49,22 @@ std::vector<Plan> plansFor(std::span<const Collage::Piece> pieces, const PixelRe
     return plans;
 }
 
+using Ages = std::vector<std::pair<std::uint64_t, int>>;
+
+/// Marks the plans that are still, and gives the ages for next time.
+Ages findStill(std::vector<Plan>& plans, const Ages& before) {
+    Ages ages;
+    ages.reserve(plans.size());
+    for (Plan& plan : plans) {
+        const auto known = std::lower_bound(before.begin(), before.end(), std::pair(plan.identity, 0));
+        const int age = known != before.end() && known->first == plan.identity ? known->second + 1 : 0;
+        plan.still = age >= AGE_OF_STILLNESS;
+        ages.emplace_back(plan.identity, std::min(age, AGE_OF_STILLNESS));
+    }
+    std::sort(ages.begin(), ages.end());
+    return ages;
+}
+
 /// One row of cells: first it finds out what shows in each, from the front, and then paints that from the back.
 class Band {
 public:
@@ -54,7 +74,8 @@ public:
         cells_.assign(cellsFor(place.width), {});
         steps_.clear();
         bare_.clear();
-        const Cell wanted{true, false, Hash(background).value()};
+        emptyStack_ = Hash(background).value();
+        const Cell wanted{.wanted = true, .stack = emptyStack_, .rearStack = emptyStack_};
         for (const PixelRect& area : areas) {
             if (!meets(area)) continue;
             const PixelRect part = area.intersection(place);
@@ -80,63 +101,99 @@ public:
             const auto cover = plan.aligned ? source.coverOfCell(part.moved(dx, dy)) : plan.resampledCoverOf(part);
             if (cover == Image::Cover::none) continue;
             const bool opaque = cover == Image::Cover::fully && plan.piece->alpha >= 1;
-            steps_.push_back({&plan, column, opaque});
             Cell& cell = cells_[column];
+            steps_.push_back({&plan, column, cell.depth++, opaque});
             cell.stack = Hash(cell.stack, plan.identity).value();
+            cell.rearStack = plan.still ? Hash(cell.rearStack, plan.identity).value() : emptyStack_;
+            if (!plan.still) cell.frontDepth = cell.depth;
             cell.covered = opaque && part == areaOf(column, column);
         }
         bare_.erase(std::remove_if(begin, end, [this](int column) { return cells_[column].covered; }), end);
     }
 
-    /// `shown` has the stack of each cell, and is brought up to date.
-    void dropUnchanged(std::uint64_t* shown) {
+    /// Settles what each cell needs, and notes that it is going to have it. Says whether any takes the backdrop.
+    bool decide(Collage::Stacks* stacks) {
+        bool anyBacked = false;
         for (Cell& cell : cells_) {
-            cell.wanted = cell.wanted && std::exchange(*shown, cell.stack) != cell.stack;
-            ++shown;
+            Collage::Stacks& has = *stacks++;
+            cell.wanted = cell.wanted && std::exchange(has.inTarget, cell.stack) != cell.stack;
+            // Where nothing moves just now, the backdrop is left for what has moved there and may come again.
+            cell.backed = cell.wanted && cell.depth - cell.frontDepth > 1 &&
+                          (cell.frontDepth > 0 || has.inBackdrop == cell.rearStack);
+            cell.renews = cell.backed && std::exchange(has.inBackdrop, cell.rearStack) != cell.rearStack;
+            anyBacked = anyBacked || cell.backed;
+        }
+        return anyBacked;
+    }
+
+    void paintRear(Image& target, Image& backdrop, Colour background) const {
+        for (const int column : bare_)
+            if (cells_[column].renews) backdrop.clear(areaOf(column, column), background);
+        if (std::any_of(cells_.begin(), cells_.end(), [](const Cell& cell) { return cell.renews; }))
+            paintSteps(backdrop, [](const Cell& cell, int depth) { return cell.renews && depth >= cell.frontDepth; });
+        for (int first = 0; first < std::ssize(cells_); ++first) {
+            int end = first;
+            while (end < std::ssize(cells_) && cells_[end].backed) ++end;
+            if (end > first) target.copy(backdrop, 0, 0, areaOf(first, end - 1));
+            first = end;
         }
     }
 
     void paintBackground(Image& target, Colour background) const {
         for (const int column : bare_)
-            if (cells_[column].wanted) target.clear(areaOf(column, column), background);
+            if (cells_[column].wanted && !cells_[column].backed) target.clear(areaOf(column, column), background);
     }
 
-    void paintPieces(Image& target) const {
-        for (auto next = steps_.rbegin(); next != steps_.rend();) {
-            const Step& step = *next++;
-            if (!cells_[step.column].wanted) continue;
-            int last = step.column;
-            for (; next != steps_.rend() && next->plan == step.plan && next->opaque == step.opaque; ++next, ++last)
-                if (next->column != last + 1 || !cells_[next->column].wanted) break;
-
-            const Collage::Piece& piece = *step.plan->piece;
-            const PixelRect area = areaOf(step.column, last).intersection(step.plan->area);
-            if (step.opaque && step.plan->aligned)
-                target.copy(*piece.source, int(piece.transform.tx), int(piece.transform.ty), area);
-            else
-                target.blit(*piece.source, piece.transform, area, piece.alpha, Surface::Blend::over);
-        }
+    void paintFront(Image& target) const {
+        paintSteps(target,
+                   [](const Cell& cell, int depth) { return cell.backed ? depth < cell.frontDepth : cell.wanted; });
     }
 
 private:
+    /// Its rear is the still pieces behind the hindmost one that is not.
     struct Cell {
         bool wanted = false;
-        bool covered = false;     ///< a piece hides all that lies behind it
-        std::uint64_t stack = 0;  ///< a hash of the pieces that show
+        bool covered = false;  ///< a piece hides all that lies behind it
+        bool backed = false;   ///< the rear comes from the backdrop
+        bool renews = false;   ///< and has to be painted there first
+        int depth = 0;         ///< the number of pieces that show
+        int frontDepth = 0;    ///< of those that are not in the rear
+        std::uint64_t stack = 0;
+        std::uint64_t rearStack = 0;
     };
 
     /// One piece that shows in one cell.
     struct Step {
         const Plan* plan;
         int column;
+        int depth;  ///< 0 in front
         bool opaque;
     };
+
+    template <class Filter>
+    void paintSteps(Image& image, Filter takes) const {
+        for (auto next = steps_.rbegin(); next != steps_.rend();) {
+            const Step& step = *next++;
+            if (!takes(cells_[step.column], step.depth)) continue;
+            int last = step.column;
+            for (; next != steps_.rend() && next->plan == step.plan && next->opaque == step.opaque; ++next, ++last)
+                if (next->column != last + 1 || !takes(cells_[next->column], next->depth)) break;
+
+            const Collage::Piece& piece = *step.plan->piece;
+            const PixelRect area = areaOf(step.column, last).intersection(step.plan->area);
+            if (step.opaque && step.plan->aligned)
+                image.copy(*piece.source, int(piece.transform.tx), int(piece.transform.ty), area);
+            else
+                image.blit(*piece.source, piece.transform, area, piece.alpha, Surface::Blend::over);
+        }
+    }
 
     PixelRect areaOf(int first, int last) const {
         return place_.intersection({first * CELL, place_.y, (last - first + 1) * CELL, CELL});
     }
 
     PixelRect place_;
+    std::uint64_t emptyStack_ = 0;
     std::vector<Cell> cells_;
     std::vector<int> bare_;    ///< the columns that are wanted and not covered, from left to right
     std::vector<Step> steps_;  ///< front to back, and from right to left
@@ -148,19 +205,23 @@ void Collage::compose(Image& target, std::span<const PixelRect> areas, Colour ba
                       std::span<const Piece> pieces) {
     const std::size_t columns = cellsFor(target.width());
     const int rows = cellsFor(target.height());
-    if (version_ != target.version()) stacks_.assign(columns * rows, 0);
+    if (version_ != target.version()) stacks_.assign(columns * rows, {});
     const bool hasBackground = target.isBlank() && background.alpha == 0;
 
-    const std::vector<Plan> plans = plansFor(pieces, target.bounds());
+    std::vector<Plan> plans = plansFor(pieces, target.bounds());
+    if (!target.isBlank()) ages_ = findStill(plans, ages_);
     Band band;
     for (int row = 0; row < rows; ++row) {
         if (!band.begin(target.bounds().intersection({0, row * CELL, target.width(), CELL}), areas, background))
             continue;
         for (const Plan& plan : plans)
             if (band.meets(plan.area)) band.lookThrough(plan);
-        band.dropUnchanged(&stacks_[row * columns]);
+        if (band.decide(&stacks_[row * columns])) {
+            if (!backdrop_) backdrop_.emplace(target.width(), target.height());
+            band.paintRear(target, *backdrop_, background);
+        }
         if (!hasBackground) band.paintBackground(target, background);
-        band.paintPieces(target);
+        band.paintFront(target);
     }
     version_ = target.version();
 }

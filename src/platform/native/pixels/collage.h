@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -8,7 +9,8 @@
 namespace platform {
 
 /// Puts an image together from layers, cell by cell. It passes over what is transparent or hidden, and over every
-/// cell that would show the same as it does already.
+/// cell that would show the same as it does already. The layers at the back of a cell that have long held still are
+/// merged into a backdrop, so that they cost one copy however many they are.
 class Collage {
 public:
     /// As `Surface::Layer`.
@@ -23,9 +25,17 @@ public:
     void compose(Image& target, std::span<const engine::PixelRect> areas, engine::Colour background,
                  std::span<const Piece> pieces);
 
+    /// Hashes of the pieces that one cell shows.
+    struct Stacks {
+        std::uint64_t inTarget = 0;
+        std::uint64_t inBackdrop = 0;
+    };
+
 private:
-    std::vector<std::uint64_t> stacks_;  ///< what each cell of the target shows
-    std::uint64_t version_ = 0;          ///< of the target, for which that holds
+    std::vector<Stacks> stacks_;
+    std::uint64_t version_ = 0;  ///< of the target, for which the stacks hold
+    std::optional<Image> backdrop_;
+    std::vector<std::pair<std::uint64_t, int>> ages_;  ///< the last pieces, sorted, and how often each has come before
 };
 
 }  // namespace platform
