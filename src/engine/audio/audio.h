@@ -69,9 +69,6 @@ public:
 
     bool has(std::string_view clip) const { return seconds_.find(clip) != seconds_.end(); }
 
-    /// The length of every clip, by name.
-    const std::map<std::string, double, std::less<>>& clipSeconds() const { return seconds_; }
-
     /// Null when there is no such clip.
     Ref<SoundChannel> play(const std::string& clip, const PlayOptions& options = {});
 

@@ -28,7 +28,6 @@ public:
     /// Without any markup.
     const std::string& text() const { return text_; }
     void setText(std::string text);
-    void appendText(std::string_view more) { setText(text_ + std::string(more)); }
 
     /// Understands <a href>, <b>, <u>, <font color size>, <br> and <p>.
     void setHtmlText(std::string markup);

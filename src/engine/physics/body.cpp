@@ -146,10 +146,6 @@ void Body::setBullet(bool on) {
     state_->native->SetBullet(on);
 }
 
-bool Body::isBullet() const {
-    return state_->native->IsBullet();
-}
-
 void Body::setVehicle(bool on) {
     state_->vehicle = on;
 }

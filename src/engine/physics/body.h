@@ -78,7 +78,6 @@ public:
 
     /// A bullet cannot tunnel through dynamic bodies either.
     void setBullet(bool on);
-    bool isBullet() const;
     /// What sleeps on a vehicle is at rest on it, not in the world: it wakes with the vehicle's velocity.
     void setVehicle(bool on);
     bool isVehicle() const;
