@@ -3,6 +3,7 @@
 #include <array>
 #include <map>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -35,6 +36,8 @@ public:
 
     /// Every logical sound name, with the library sound that it plays and its options.
     static const SoundTable& Sounds();
+    /// The names of `Sounds` that Osmir adds to the series' table, each playing its own library sound.
+    static std::span<const std::string_view> osmirSounds();
     static std::optional<std::string_view> soundFor(std::string_view name);
 
     static const std::map<std::string, MusicQueue>& MusicQueues();
