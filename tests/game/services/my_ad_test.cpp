@@ -57,6 +57,13 @@ TEST_F(AdPolicy, TheGameGoesOnOnceWhenTheAdIsOver) {
     say(AdNotice::interstitialFailedToShow);
     say(AdNotice::interstitialClosed);
     EXPECT_THAT(callsWithin(0), ElementsAre("show", "go on", "cache i"));
+
+    // A second request while the first advert is on screen takes its place: the game goes on once, the second way.
+    say(AdNotice::interstitialCached);
+    request();
+    ad->showInterstitialAd([this] { network->calls.push_back("go on, second"); });
+    say(AdNotice::interstitialClosed);
+    EXPECT_THAT(callsWithin(0), ElementsAre("show", "show", "cache i", "go on, second"));
 }
 
 TEST_F(AdPolicy, CachingIsTriedThreeTimesAndAgainAfterARequest) {
