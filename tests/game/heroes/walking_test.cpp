@@ -106,6 +106,16 @@ TEST(HeroWalls, AWalkerWhoIsCaughtUnderAnEdgeDoesNotWalkOnForEver) {
     game.play("click 400 405 \n until hero.x > 230 \n until hero.state = stand within 4");
 }
 
+TEST(HeroWalls, OneWhoOnlyMakesRoomRidesABeltThatHeStepsOnto) {
+    // The belt runs up to the right, against him: walking on, he would be carried off, or held a hair short of his
+    // place.
+    Yard game({.level = R"(<aBlock x="223" y="360" scaleX="5.66" scaleY="0.12"/>
+                           <j4_escalator x="177" y="313" scaleX="-1" rotation="-28" speed="-4" snd="0"/>)" +
+                        hero("kibboBig", 92, 355)});
+    game.big().stepAside(90);
+    game.play("until kibboBig.state = stand within 3");
+}
+
 TEST(HeroWalls, AGroupComesToRestAtAWallThatItCannotClear) {
     Yard game({.level = FLOOR + trio() + R"(<turf x="300" y="200" scaleY="2.2"/>)"});
     game.play("click 450 400 \n wait 8");

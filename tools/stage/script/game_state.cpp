@@ -2,6 +2,7 @@
 
 #include "engine/display/stage.h"
 #include "game/app/game.h"
+#include "game/app/levels_info.h"
 #include "game/characters/heroes/character_hero.h"
 #include "game/level/work_zone.h"
 #include "game/mechanisms/switches/physics_wheel.h"
@@ -59,6 +60,10 @@ std::string screenName() {
 
 int entryNumber() {
     return Game::iAm ? Game::iAm->numberLevel : 0;
+}
+
+int lastEntry() {
+    return Game::iAm && Game::iAm->levelsData ? Game::iAm->levelsData->lastEntry(Game::isDevelop) : 0;
 }
 
 engine::DisplayObject& designSpace() {

@@ -20,6 +20,8 @@ std::string screenName();
 
 /// The number of the current entry; 0 while the game loads.
 int entryNumber();
+/// The number of the part's last entry, or 0 before the game has set itself up.
+int lastEntry();
 
 /// The object whose coordinates scripts use: the level's field, or else the screen.
 engine::DisplayObject& designSpace();

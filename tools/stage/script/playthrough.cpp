@@ -93,7 +93,11 @@ Verdict playPart(Player& player, const std::function<Script(int entry)>& walkthr
         player.stopWhen = [&] { return entryNumber() != entry && player.outcome() == Outcome::Undecided; };
         player.wait(BETWEEN_ENTRIES_SECONDS);
         player.stopWhen = nullptr;
-        if (screenName() == "menu") return {Outcome::Won, entry, age()};
+        if (screenName() == "menu") {
+            // The part is won only when the menu follows its last entry, not when an entry on the way leads there.
+            if (entry == lastEntry()) return {Outcome::Won, entry, age()};
+            return {Outcome::Undecided, entry, age(), "the menu opened before the part's last entry\n"};
+        }
         if (entryNumber() != entry + 1) return {Outcome::Undecided, entry, age(), "the next entry did not open\n"};
     }
 }

@@ -172,8 +172,11 @@ void CharacterHero::countPushing() {
 }
 
 /// Not all that holds a walker is a wall: he may be caught on a step or under an edge. He hops free, or gives up.
+/// On a belt he walks as long as he was told to; but one who only makes room for his friends stops there and rides,
+/// or the belt could hold him a step short of his place for ever.
 void CharacterHero::countStalling() {
     const bool onBelt = myGrounds1() && myGrounds1()->isFamily<PhysicsConveyour>();
+    if (onBelt && stepsAside && isGoing()) return halt();
     if (!isGoing() || onBelt || std::abs(x() - stallX) > HEADWAY) {
         stallX = x();
         framesStalled = 0;
