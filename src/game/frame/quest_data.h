@@ -33,8 +33,11 @@ public:
     /// The text in `lang`, or else in English; the key itself when the table lacks it.
     static std::string text(std::string_view key);
 
-    /// Every logical sound name, with the library sound that it plays and its options.
+    /// The series' logical sound names, with the library sound that each plays and its options.
     static const SoundTable& Sounds();
+    /// The sounds that our own comics and levels add to the series' names; none of them is in `Sounds`.
+    static const SoundTable& OwnSounds();
+    /// The row of a name in either table.
     static std::optional<std::string_view> soundFor(std::string_view name);
 
     static const std::map<std::string, MusicQueue>& MusicQueues();

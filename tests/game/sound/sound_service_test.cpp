@@ -45,6 +45,12 @@ TEST(QuestData, HoldsEverySoundAndLanguage) {
     for (const auto& [name, value] : QuestData::Sounds()) clips.insert(SoundRequest::parse(value).name);
     EXPECT_EQ(QuestData::Sounds().size(), 483u);
     EXPECT_EQ(clips.size(), 476u);
+    for (const auto& [name, value] : QuestData::OwnSounds()) {
+        EXPECT_FALSE(QuestData::Sounds().contains(name)) << name;
+        EXPECT_EQ(QuestData::soundFor(name), name);
+    }
+    EXPECT_EQ(QuestData::soundFor("mechanism2_loud"), "mechanism2_loop vol=2");
+    EXPECT_FALSE(QuestData::soundFor("null"));
 
     std::set<std::string> captions;
     for (std::string_view language : QuestData::LANGUAGES) {
