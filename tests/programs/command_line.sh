@@ -21,6 +21,7 @@ refuses() {
 
 printf 'wait 1\nfly away\n' >"$work/script.txt"
 echo '<world' >"$work/level.xml"
+printf '<settings>\n<makerSite/>\n<colour/>\n</settings>\n' >"$work/settings.xml"
 unset DISPLAY WAYLAND_DISPLAY SDL_VIDEODRIVER
 
 refuses 'no display' "$kibbo" --develop
@@ -28,6 +29,9 @@ refuses --part "$kibbo" --part 6
 refuses --size "$kibbo" --size 640x
 refuses --layout "$kibbo" --layout tablet
 refuses absent "$kibbo" --settings "$work/absent"
+refuses 'settings.xml:3: unknown key <colour>' "$kibbo" --settings "$work/settings.xml"
+refuses 'part 1 (Brinna) has no levels yet' "$kibbo" --part 1
+refuses 'part 5 (Lirrow) has no levels yet' "$stage" play --part 5 --layout phone
 refuses subcommand "$stage"
 refuses 'no entry 20' "$stage" play --entry 20
 refuses --seeds "$stage" play --seeds 9-1

@@ -30,7 +30,10 @@ std::string_view partName(int partNo) {
 
 void requirePlayablePart(AssetSource& assets, const BuildOptions& options) {
     requirePartAndEntry(assets, options);
-    if (options.isDevelop || LevelsInfo(assets, options.partNo, options.isWebLayout).hasLevels()) return;
+    if (options.isDevelop) return;
+    LevelsInfo levels(assets, options.partNo, options.isWebLayout);
+    for (const auto& [number, text] : options.levelXml) levels.replace(number, text);
+    if (levels.hasLevels()) return;
     throw std::runtime_error("part " + std::to_string(options.partNo) + " (" + std::string(partName(options.partNo)) +
                              ") has no levels yet");
 }

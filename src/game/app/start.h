@@ -18,7 +18,7 @@ namespace kibbo {
 void startGame(engine::Runtime& runtime, BuildOptions options);
 
 /// Throws `std::runtime_error`, with one line for the user, when the options ask a player to play a part that has no
-/// levels yet. Programs call it before they open a window.
+/// levels yet, neither of its own nor in `options.levelXml`. Programs call it before they open a window.
 void requirePlayablePart(engine::AssetSource& assets, const BuildOptions& options);
 
 /// "Brinna" for part 1, and so on.

@@ -1,5 +1,6 @@
 #include "game/frame/quest_data.h"
 
+#include <initializer_list>
 #include <utility>
 
 namespace kibbo {
@@ -51,9 +52,10 @@ std::string QuestData::text(std::string_view key) {
 }
 
 std::optional<std::string_view> QuestData::soundFor(std::string_view name) {
-    const auto row = Sounds().find(name);
-    if (row == Sounds().end()) return std::nullopt;
-    return row->second;
+    for (const SoundTable* table : {&Sounds(), &OwnSounds()}) {
+        if (const auto row = table->find(name); row != table->end()) return row->second;
+    }
+    return std::nullopt;
 }
 
 const std::map<std::string, MusicQueue>& QuestData::MusicQueues() {

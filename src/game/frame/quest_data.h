@@ -3,7 +3,6 @@
 #include <array>
 #include <map>
 #include <optional>
-#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -34,10 +33,11 @@ public:
     /// The text in `lang`, or else in English; the key itself when the table lacks it.
     static std::string text(std::string_view key);
 
-    /// Every logical sound name, with the library sound that it plays and its options.
+    /// The series' logical sound names, with the library sound that each plays and its options.
     static const SoundTable& Sounds();
-    /// The names of `Sounds` that Osmir adds to the series' table, each playing its own library sound.
-    static std::span<const std::string_view> osmirSounds();
+    /// The sounds that our own comics and levels add to the series' names; none of them is in `Sounds`.
+    static const SoundTable& OwnSounds();
+    /// The row of a name in either table.
     static std::optional<std::string_view> soundFor(std::string_view name);
 
     static const std::map<std::string, MusicQueue>& MusicQueues();

@@ -89,12 +89,15 @@ constexpr std::string_view PLAIN_SOUNDS[] = {
 };
 // clang-format on
 
-/// Osmir's own additions to the inherited table: the sounds of its comics, and the bell of the hot springs.
-constexpr std::string_view OSMIR_SOUNDS[] = {
-    "blossom_j", "tiptoe_j",    "snatch_j", "soot_laugh_j", "gasp_j",     "chase_j",       "skid_j",
-    "munch_j",   "raspberry_j", "bonk_j",   "idea_j",       "sob_j",      "honk_j",        "fizzle_j",
-    "shiver_j",  "cricket_j",   "shriek_j", "aww_j",        "firework_j", "spring_bell_j",
+// clang-format off
+/// Sounds of our own comics and levels, beyond the series' table. Each plays the library sound of its name.
+constexpr std::string_view OWN_SOUNDS[] = {
+    // Osmir
+    "blossom_j", "tiptoe_j", "snatch_j", "soot_laugh_j", "gasp_j", "chase_j", "skid_j", "munch_j", "raspberry_j",
+    "bonk_j", "idea_j", "sob_j", "honk_j", "fizzle_j", "shiver_j", "cricket_j", "shriek_j", "aww_j", "firework_j",
+    "spring_bell_j",
 };
+// clang-format on
 
 /// Names that play another sound, or play theirs with options.
 constexpr std::pair<std::string_view, std::string_view> TUNED_SOUNDS[] = {
@@ -126,15 +129,19 @@ constexpr std::pair<std::string_view, std::string_view> TUNED_SOUNDS[] = {
 
 }  // namespace
 
-std::span<const std::string_view> QuestData::osmirSounds() {
-    return OSMIR_SOUNDS;
-}
-
 const QuestData::SoundTable& QuestData::Sounds() {
     static const SoundTable table = [] {
         SoundTable rows(std::begin(TUNED_SOUNDS), std::end(TUNED_SOUNDS));
         for (std::string_view name : PLAIN_SOUNDS) rows.emplace(name, name);
-        for (std::string_view name : OSMIR_SOUNDS) rows.emplace(name, name);
+        return rows;
+    }();
+    return table;
+}
+
+const QuestData::SoundTable& QuestData::OwnSounds() {
+    static const SoundTable table = [] {
+        SoundTable rows;
+        for (std::string_view name : OWN_SOUNDS) rows.emplace(name, name);
         return rows;
     }();
     return table;

@@ -80,6 +80,24 @@ TEST_P(Attempt, FadingOutLeadsOnWithoutTheWait) {
     EXPECT_EQ(Game::iAm->numberLevel, 3);
 }
 
+/// Leaving, replaying or restarting in the wait after a win: the next entry must not open all the same.
+TEST(AWonAttempt, TakesWhatItScheduledAlongWhicheverWayItIsLeft) {
+    for (const bool phone : {false, true}) {
+        for (const char* leave :
+             {"key 9", "wait 1.2 \n key escape", "click pause_btn \n until paused \n click close_btn", "key r",
+              "click pause_btn \n until paused \n click replay_btn"}) {
+            SCOPED_TRACE(std::string(leave) + (phone ? " on a phone" : ""));
+            TestGame game{{.phone = phone, .entry = 2, .level = CLIFF}};
+            game.play("until idle \n wait 1 \n click kibboBig \n wait 0.6 \n click 600 385 \n until won");
+            game.play(std::string(leave) + " \n wait 0.1");
+            const Watch<WorkZone> after = WorkZone::iAm;
+            game.wait(30);
+            EXPECT_EQ(Game::iAm->numberLevel, 2);
+            EXPECT_EQ(WorkZone::iAm, after.get()) << "no attempt began after leaving";
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Layouts, Attempt, testing::Bool(), [](auto& test) { return test.param ? "phone" : "web"; });
 
 }  // namespace

@@ -43,10 +43,14 @@ protected:
 TEST(QuestData, HoldsEverySoundAndLanguage) {
     std::set<std::string> clips;
     for (const auto& [name, value] : QuestData::Sounds()) clips.insert(SoundRequest::parse(value).name);
-    // The series' table has 483 names for 476 sounds; Osmir's own are new names for new sounds.
-    const std::size_t own = QuestData::osmirSounds().size();
-    EXPECT_EQ(QuestData::Sounds().size(), 483u + own);
-    EXPECT_EQ(clips.size(), 476u + own);
+    EXPECT_EQ(QuestData::Sounds().size(), 483u);
+    EXPECT_EQ(clips.size(), 476u);
+    for (const auto& [name, value] : QuestData::OwnSounds()) {
+        EXPECT_FALSE(QuestData::Sounds().contains(name)) << name;
+        EXPECT_EQ(QuestData::soundFor(name), name);
+    }
+    EXPECT_EQ(QuestData::soundFor("mechanism2_loud"), "mechanism2_loop vol=2");
+    EXPECT_FALSE(QuestData::soundFor("null"));
 
     std::set<std::string> captions;
     for (std::string_view language : QuestData::LANGUAGES) {

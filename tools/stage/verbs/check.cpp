@@ -159,7 +159,7 @@ void readCode(const fs::path& repository, Audit& audit) {
 }  // namespace
 
 int check(const Options& options) {
-    Setup setup(options);
+    Setup setup(options, Setup::Use::read);
     Audit audit(setup.native.clips, namesIn(setup.native.assets.read("sounds/index.txt").value_or("")),
                 namesIn(readText(setup.repository() / "assets/planned.txt")));
     for (int part = 1; part <= kibbo::PART_COUNT; ++part) {

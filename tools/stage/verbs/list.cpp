@@ -11,7 +11,7 @@ const char* nameOf(kibbo::EntryKind kind) {
 }  // namespace
 
 int list(const Options& options) {
-    const Setup setup(options);
+    const Setup setup(options, Setup::Use::read);
     for (int number = 1; number <= setup.levels.lastEntry(options.game.develop); ++number) {
         const pugi::xml_node entry = setup.levels.getLevelXml(number);
         std::cout << number << ' ' << nameOf(kibbo::kindOf(entry)) << ' ' << entry.attribute("backFrame").value() << ' '

@@ -2,6 +2,7 @@
 
 #include "engine/display/shape.h"
 #include "engine/display/stage.h"
+#include "game/app/start.h"
 #include "game/level/work_zone.h"
 #include "platform/native/file_storage.h"
 
@@ -51,7 +52,7 @@ std::string readText(const fs::path& file) {
     return *text;
 }
 
-Setup::Setup(const Options& given)
+Setup::Setup(const Options& given, Use use)
     : options(given),
       launch{options.game.build(), options.game.size, options.seed},
       levels(native.assets, launch.build.partNo, launch.build.isWebLayout) {
@@ -63,6 +64,7 @@ Setup::Setup(const Options& given)
         throw std::runtime_error("part " + std::to_string(launch.build.partNo) + " has no entry " +
                                  std::to_string(*entry));
     }
+    if (use == Use::play) kibbo::requirePlayablePart(native.assets, launch.build);
 }
 
 void Setup::readLevelFile() {

@@ -18,7 +18,11 @@ std::string readText(const std::filesystem::path& file);
 /// What a command line asks for, with its files read, ready for any number of runs in turn.
 class Setup {
 public:
-    explicit Setup(const Options& options);
+    /// What the verb does with the part. Only reading it is allowed for a part without levels.
+    enum class Use { play, read };
+
+    /// Throws, with one line for the user, when there is no such entry, or when a part without levels is to be played.
+    explicit Setup(const Options& options, Use use = Use::play);
 
     /// The checkout that this program was built in.
     std::filesystem::path repository() const { return native.assets.root().parent_path().parent_path(); }
