@@ -1,3 +1,4 @@
+#include "game/characters/char_up_rect.h"
 #include "game/characters/character_other.h"
 #include "game/heroes/yard.h"
 #include "game/mechanisms/climbing/check_points.h"
@@ -43,6 +44,25 @@ TEST(Character, ChangesOfStateNestAndMayBeCutShortOrRefused) {
     EXPECT_EQ(actor.notes, "pre:sad pre:glad post:glad post:glad pre:afraid pre:sleep post:sleep ");
     EXPECT_EQ(actor.prevState, "afraid");
     EXPECT_FALSE(actor.showAnimation("no such label"));
+}
+
+// The box is found through its character, never by the character's tag or in the level's families.
+TEST(Character, TheUpperBoxBelongsToTheFamilyOfItsCharacterButNotToItsTag) {
+    Yard game({.level = FLOOR + trio() + "<pirat1 x='500' y='384'/>"});
+    std::vector<kibbo::Character*> characters{&game.big(), &game.slim(), &game.mini(),
+                                              &game.get<kibbo::CharacterOther>("pirat1")};
+    for (kibbo::Character* character : characters) {
+        SCOPED_TRACE(character->classS);
+        kibbo::PhysicsMovie* box = character->rectMovie;
+        ASSERT_TRUE(box);
+        EXPECT_EQ(box->classS, "CharUpRect");
+        EXPECT_EQ(box->classGeneral(), character->classGeneral());
+        EXPECT_EQ(kibbo::Character::getChar(box), character);
+        EXPECT_FALSE(box->addMeInXml());
+        EXPECT_EQ(game.level().getClassS(character->classS).size(), 1u);
+    }
+    EXPECT_EQ(game.level().getClassG<CharacterHero>().size(), 3u);
+    EXPECT_EQ(game.level().getClassS("CharUpRect").size(), 4u);
 }
 
 TEST(Character, ACatcherLosesTheLevelAndAGrumblerDoesNot) {

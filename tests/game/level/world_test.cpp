@@ -73,6 +73,20 @@ TEST(World, BodiesFollowTheShapesOfAScaledAndMirroredClip) {
     EXPECT_NEAR(outlineOf(game.get<PhysicsMovie>("aBlock")).width, 20, 0.5);
 }
 
+TEST(World, ALevelsDensityIsScaledButAChangedOneIsTakenAsItIs) {
+    TestGame game({.level = R"(<aBlock x="100" y="100" myDensity="1"/> <aBlock x="300" y="100"/>)"});
+    auto& loose = game.get<PhysicsMovie>("aBlock[1]");
+    auto& fixed = game.get<PhysicsMovie>("aBlock[2]");
+    const double built = loose.aBody->mass();
+    loose.changeDensity(1);
+    EXPECT_NEAR(loose.aBody->mass() / built, 50, 1e-6);
+    loose.changeDensity(0);
+    EXPECT_TRUE(loose.aBody->isStatic());
+    fixed.changeDensity(0.02);
+    EXPECT_FALSE(fixed.aBody->isStatic());
+    EXPECT_NEAR(fixed.aBody->mass(), built, 1e-6);
+}
+
 TEST(World, AGroundGroupTakesInTheStaticElementsUnderIt) {
     TestGame game(
         {.level = R"(<aBlock x="100" y="400"/> <aBlock x="190" y="400" myDensity="1"/> <aBlock x="500" y="400"/>

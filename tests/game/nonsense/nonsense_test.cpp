@@ -163,6 +163,8 @@ TEST_P(NonsenseInALevel, StillPlays) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Osmir, NonsenseInALevel, testing::Range(1, 20));
+// The workshop: entry 88, and 126 to 145.
+INSTANTIATE_TEST_SUITE_P(FirstSteps, NonsenseInALevel, testing::Values(88));
 INSTANTIATE_TEST_SUITE_P(Workshop, NonsenseInALevel, testing::Range(126, 146));
 
 }  // namespace
