@@ -3,6 +3,7 @@
 #include <array>
 #include <map>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -35,6 +36,8 @@ public:
 
     /// Every logical sound name, with the library sound that it plays and its options.
     static const SoundTable& Sounds();
+    /// The names in `Sounds` that belong to this game's worlds alone; the rest are the whole series' names.
+    static std::span<const std::string_view> OwnSounds();
     static std::optional<std::string_view> soundFor(std::string_view name);
 
     static const std::map<std::string, MusicQueue>& MusicQueues();

@@ -46,7 +46,7 @@ constexpr std::string_view PLAIN_SOUNDS[] = {
     // Osmir
     "console_hide_j", "music_short_j1", "music_short_j2", "music_short_j3", "music_short_j4", "music_short_j5",
     "music_menu_loop_j", "music_loop_j", "music_coda_j", "music_comics3_4_j", "music_tamagochi_j", "apple_j",
-    "barrel_left_j", "barrel_right_j", "bear_eats_j", "spring_bell_j", "bear_fish_j", "bear_jump_j", "bear_snores_loop_j",
+    "barrel_left_j", "barrel_right_j", "bear_eats_j", "bear_fish_j", "bear_jump_j", "bear_snores_loop_j",
     "bear_step_loop_j", "bear_stone_j", "boat_fall_j", "boat_loop_ninja_j", "boat_water_j", "break_j", "bridge_j",
     "button_j", "chain_loop_j", "cleaner_fright_j", "cleaner_window_j", "commercial_j", "conveyor_loop_j",
     "creak_wood_j", "ded_jump_j", "ded_thanks_j", "dog_j", "dog_run_loop_j", "donkey_leave_loop_j",
@@ -65,9 +65,6 @@ constexpr std::string_view PLAIN_SOUNDS[] = {
     "fon_restoraunt_stereo_loop_j", "fon_mountainst_stereo_loop_j", "fon_street_stereo_loop_j",
     "fon_airport_stereo_loop_j",
 
-    // Osmir's comics
-    "blossom_j", "tiptoe_j", "snatch_j", "soot_laugh_j", "gasp_j", "chase_j", "skid_j", "munch_j", "raspberry_j",
-    "bonk_j", "idea_j", "sob_j", "honk_j", "fizzle_j", "shiver_j", "cricket_j", "shriek_j", "aww_j", "firework_j",
     // Lirrow
     "music_short_f1", "music_short_f2", "music_short_f3", "music_short_f4", "music_short_f5", "music_short_f6",
     "music_mainmenu_loop_f", "music_long_loop_f", "music_comics_f", "bank_f", "bell_f", "cake_f", "cover_f",
@@ -89,6 +86,13 @@ constexpr std::string_view PLAIN_SOUNDS[] = {
     "troll_water_loop_f", "trolls_f", "wing_f", "dragon_fire1_f", "dragon_fire2_f", "dragon_fly_loop_f",
     "fairy_loop1_f", "fruit_fall1_f", "fruit_fall2_f", "fruit_fall3_f", "fruit_rip_f", "gnom_to_cave_f",
     "hypperbridge_f", "trumpet_f", "duck_f", "duck_wins_loop_f", "dive_f", "stupa_loop_f", "pyh_f", "balls_f",
+};
+
+/// Osmir's own sounds, which no other part of the series knows: what its comics play, and a fountain's chime.
+constexpr std::string_view OSMIR_OWN_SOUNDS[] = {
+    "blossom_j", "tiptoe_j", "snatch_j", "soot_laugh_j", "gasp_j", "chase_j", "skid_j", "munch_j", "raspberry_j",
+    "bonk_j", "idea_j", "sob_j", "honk_j", "fizzle_j", "shiver_j", "cricket_j", "shriek_j", "aww_j", "firework_j",
+    "spring_bell_j",
 };
 // clang-format on
 
@@ -126,9 +130,14 @@ const QuestData::SoundTable& QuestData::Sounds() {
     static const SoundTable table = [] {
         SoundTable rows(std::begin(TUNED_SOUNDS), std::end(TUNED_SOUNDS));
         for (std::string_view name : PLAIN_SOUNDS) rows.emplace(name, name);
+        for (std::string_view name : OSMIR_OWN_SOUNDS) rows.emplace(name, name);
         return rows;
     }();
     return table;
+}
+
+std::span<const std::string_view> QuestData::OwnSounds() {
+    return OSMIR_OWN_SOUNDS;
 }
 
 }  // namespace kibbo

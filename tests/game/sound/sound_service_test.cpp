@@ -43,8 +43,11 @@ protected:
 TEST(QuestData, HoldsEverySoundAndLanguage) {
     std::set<std::string> clips;
     for (const auto& [name, value] : QuestData::Sounds()) clips.insert(SoundRequest::parse(value).name);
-    EXPECT_EQ(QuestData::Sounds().size(), 483u);
-    EXPECT_EQ(clips.size(), 476u);
+    // The series' 483 names for 476 clips, and each world's own names, none of them one of the series'.
+    const auto own = QuestData::OwnSounds();
+    EXPECT_EQ(QuestData::Sounds().size(), 483u + own.size());
+    EXPECT_EQ(clips.size(), 476u + own.size());
+    for (std::string_view name : own) EXPECT_EQ(QuestData::soundFor(name), name);
 
     std::set<std::string> captions;
     for (std::string_view language : QuestData::LANGUAGES) {
