@@ -59,6 +59,7 @@ test('a bad source fails the build with its file, line and reason', async (t) =>
     [TABLE, '  wood', /:1: a layer must follow/],
     [TABLE, 'hum_loop soft\n  motor', /:1: hum_loop repeats/],
     [TABLE, KNOCK + KNOCK, /:3: knock is already at .*a\.sounds:1/],
+    [TABLE, `${KNOCK}# the same again\ntock effect\n  wood`, /:4: tock plays the same as knock at .*a\.sounds:1/],
     [TABLE, `${KNOCK}hush effect`, /:3: hush: is silent/],
     [TABLE, 'bang loud gain=20\n  drum', /:1: bang: clips/],
     [TUNE, tune('CDEF | GAB | cBAG | C4 |'), /tune\.abc:8: tune: .*has 3 time units/],
@@ -66,6 +67,9 @@ test('a bad source fails the build with its file, line and reason', async (t) =>
   for (const [file, text, message] of cases) {
     await assert.rejects(project(t).build({ [file]: text }), (error) => message.test(describe(error).join()), `${message}`);
   }
+  // A tune under a new title is still the same tune.
+  const copy = { [TUNE]: tune('C4 |'), [TUNE.replace('tune', 'copy')]: `X:1\nT:Another\n${tune('C4 |').slice(4)}` };
+  await assert.rejects(project(t).build(copy), (error) => /\.abc:1: \w+ plays the same as \w+ at /.test(describe(error).join()));
 });
 
 test('only a new recipe is rendered, and a removed one leaves the bank', async (t) => {

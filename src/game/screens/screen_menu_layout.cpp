@@ -83,6 +83,7 @@ void ScreenMenu::showSeriesCards() {
         return;
     }
     const auto fadeIn = [this] {
+        if (playOther_mc->visible) return;  // something showed the cards already, and a fade would flash them
         playOther_mc->visible = true;
         playOther_mc->setAlpha(0);
         runtime().tweens.add(*this, playOther_mc, {.alpha = 1, .seconds = 1.5});

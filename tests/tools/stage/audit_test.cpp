@@ -2,6 +2,9 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/display/stage.h"
+#include "engine/display/text_field.h"
+#include "engine/runtime.h"
 #include "platform/native/native_services.h"
 
 namespace stage {
@@ -51,6 +54,40 @@ TEST_F(AuditTest, FindsWhatTheCodeNamesInVainAndCountsNamesThatItPutsTogether) {
     for (const char* sound : {"missing clip comment", "missing clip menu_pause", "missing sound bat_sound",
                               "unused sound kibb_fall1", "unused clip el_kibboMini"}) {
         EXPECT_THAT(faults, Not(Contains(StartsWith(sound))));
+    }
+}
+
+TEST_F(AuditTest, FindsTextThatItsFieldCutsOffShownOrNot) {
+    using engine::TextDef, engine::TextField;
+    engine::Runtime run{{}, 650, 500, 1};
+    auto panel = engine::make<engine::Container>();
+    panel->name = "panel";
+    panel->visible = false;
+    run.stage().addChild(panel);
+    struct Case {
+        const char* name;
+        TextDef def;
+        bool autoSize;
+        bool isCut;
+    };
+    const Case cases[] = {
+        {"roomy_txt", {"Play", {.size = 12}, 100, 24}, false, false},
+        {"narrow_txt", {"Puzzles and code", {.size = 12}, 40, 24}, false, true},
+        {"low_txt", {"Puzzles and code", {.size = 12}, 200, 8}, false, true},
+        {"wrapped_txt", {"one two three four five six", {.size = 12}, 60, 24, true}, false, true},
+        {"growing_txt", {"one two three four five six", {.size = 12}, 60, 24, true}, true, false},
+        {"empty_txt", {"", {.size = 12}, 1, 1}, false, false},
+    };
+    for (const Case& c : cases) {
+        TextField* field = panel->addChild(engine::make<TextField>(c.def));
+        field->name = c.name;
+        field->setAutoSize(c.autoSize);
+    }
+    audit.readTexts(run.stage(), "menu");
+    const std::set<std::string> faults = audit.finish();
+    for (const Case& c : cases) {
+        const std::string fault = "text cut off in panel." + std::string(c.name) + ", \"" + c.def.text + "\": menu";
+        EXPECT_EQ(faults.contains(fault), c.isCut) << c.name;
     }
 }
 

@@ -27,9 +27,29 @@ function refuseNamesakes(sources) {
   }
 }
 
+/** What a source plays, whatever it is called: a tune's notes without its title, or a recipe without its name. */
+function contentOf({ recipe, abc }) {
+  return abc ? abc.replace(/^T:.*\n?/gm, '') : JSON.stringify({ ...recipe, name: '' });
+}
+
+/** Each name is a sound of its own: two that would play the same are one sound under two names. */
+function refuseCopies(sources) {
+  const seen = new Map();
+  for (const source of sources) {
+    const content = contentOf(source);
+    const first = seen.get(content);
+    if (first) {
+      const { name, file, line } = first;
+      throw new AssetError(source.file, source.line, `${source.name} plays the same as ${name} at ${file}:${line}`);
+    }
+    seen.set(content, source);
+  }
+}
+
 export async function buildSounds({ root, out, cacheDir }) {
   const sources = readSources(root);
   refuseNamesakes(sources);
+  refuseCopies(sources);
 
   const tool = hashFolder(fileURLToPath(new URL('.', import.meta.url)));
   const pool = new WorkerPool(new URL('worker.mjs', import.meta.url));

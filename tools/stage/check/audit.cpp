@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <regex>
 
+#include "engine/display/container.h"
+#include "engine/display/text_field.h"
 #include "game/frame/quest_data.h"
 #include "game/mechanisms/generators/generator_spec.h"
 
@@ -35,6 +37,25 @@ bool namesClip(const Literal& literal) {
     static const std::set<std::string> MAKERS{"makeClip", "AutoDeleteAnimation", "WindowBase2", "WindowAlert"};
     static const std::regex FORM("(el|mc)_\\w+");
     return MAKERS.contains(literal.callee) || std::regex_match(literal.text, FORM);
+}
+
+/// How far the letters may reach past a field's box before they are seen to be cut off, in the field's pixels.
+constexpr double CUT_TOLERANCE = 0.5;
+
+/// The names from below the root down to the object, which say where a field is.
+std::string pathOf(const engine::DisplayObject& object) {
+    std::string path = object.name.empty() ? "?" : object.name;
+    for (const engine::Container* above = object.parent(); above && above->parent(); above = above->parent()) {
+        if (!above->name.empty()) path = above->name + "." + path;
+    }
+    return path;
+}
+
+/// A field cuts off what does not fit its box. Its text begins inside the padding; the box's edge is the cut.
+bool cutsText(const engine::TextField& field) {
+    const engine::Rect box = field.boundsUnder(engine::Matrix{}).value_or(engine::Rect{});
+    const double room = engine::TextField::PADDING - CUT_TOLERANCE;
+    return !field.text().empty() && (field.textWidth() > box.width - room || field.textHeight() > box.height - room);
 }
 
 /// Whether the name is the stem with a number, or a mark of the phone layout, after it.
@@ -122,6 +143,16 @@ void Audit::readLiteral(const Literal& literal) {
     if (namesClip(literal) && (literal.callee == "makeClip" || !clips_.contains(name + "1")))
         needClip(name, literal.place);
     if (literal.callee == "addPhysMovie") needClip(ELEMENT + name, literal.place);
+}
+
+void Audit::readTexts(const engine::DisplayObject& root, const std::string& place) {
+    // Hidden fields count: a hint's caption is set while it waits to be shown.
+    if (const auto* field = dynamic_cast<const engine::TextField*>(&root); field && cutsText(*field)) {
+        report("text cut off in " + pathOf(*field) + ", \"" + field->text() + "\": " + place);
+    }
+    if (const engine::Container* container = const_cast<engine::DisplayObject&>(root).asContainer()) {
+        for (const auto& child : container->children()) readTexts(*child, place);
+    }
 }
 
 void Audit::useWhatItBegins(const Literal& literal) {

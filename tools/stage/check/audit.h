@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/assets/clip_library.h"
+#include "engine/display/display_object.h"
 #include "game/level/element_record.h"
 #include "stage/check/code_names.h"
 
@@ -25,6 +26,8 @@ public:
     void readWorld(const kibbo::ElementRecord& world, const std::string& place);
     void readElement(const kibbo::ElementRecord& element, const std::string& place);
     void readLiteral(const Literal& literal);
+    /// Every text field at or under `root`, shown or not, whose letters do not fit its box.
+    void readTexts(const engine::DisplayObject& root, const std::string& place);
 
     void report(const std::string& fault) { faults_.insert(fault); }
 

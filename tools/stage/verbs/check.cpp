@@ -1,5 +1,6 @@
 #include <sstream>
 
+#include "engine/display/stage.h"
 #include "game/app/game.h"
 #include "game/frame/base_screen.h"
 #include "game/level/work_zone.h"
@@ -65,8 +66,8 @@ void tryRun(Setup& setup, const platform::Launch& launch, Audit& audit, const st
     }
 }
 
-/// From the start of a run, opens every screen and window.
-void tourScreens(engine::Runtime& runtime) {
+/// From the start of a run, opens every screen and window, and reads the texts of each.
+void tourScreens(engine::Runtime& runtime, Audit& audit, const std::string& place) {
     runtime.advance(LOADING_SECONDS * 1000);
     if (!kibbo::Game::iAm) return;  // it waits for Play; the tour that starts in an entry sees the rest
     kibbo::Game& game = *kibbo::Game::iAm;
@@ -83,8 +84,11 @@ void tourScreens(engine::Runtime& runtime) {
         [&] { game.showWinRate(); },
     };
     for (const auto& stop : stops) {
-        const engine::Dispatch dispatch;
-        stop();
+        {
+            const engine::Dispatch dispatch;
+            stop();
+        }
+        audit.readTexts(runtime.stage(), place);
     }
 }
 
@@ -98,7 +102,7 @@ void tryScreens(Setup& setup, platform::Launch launch, Audit& audit, const std::
         branding = record;
         for (const std::optional<int> entry : {std::optional<int>(), std::optional(1)}) {
             launch.build.entry = entry;
-            tryRun(setup, launch, audit, place, tourScreens);
+            tryRun(setup, launch, audit, place, [&](engine::Runtime& runtime) { tourScreens(runtime, audit, place); });
         }
     }
 }
@@ -142,6 +146,7 @@ void readPart(Setup& setup, int part, bool isWebLayout, Audit& audit) {
         tryRun(setup, launch, audit, place, [&](engine::Runtime& runtime) {
             if (lacksBackground(*kibbo::WorkZone::iAm)) audit.report("missing background: " + place);
             runtime.advance(TRIAL_SECONDS * 1000);
+            audit.readTexts(runtime.stage(), place);
         });
     }
 }
