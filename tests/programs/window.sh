@@ -134,6 +134,22 @@ is_copied() { xclip -o -selection clipboard | grep -q '^<world backFrame="79" ti
 eventually "the level on the clipboard" is_copied
 close_window
 
+echo "The heroes wake and climb where real clicks send them"
+# The bakery's entry, where Big sleeps at the foot of a ladder to a terrace.
+options=(--develop --size 650x500 --save-dir "$work/bakery")
+mkdir "$work/bakery"
+"$stage" shot --out "$work/bakery/start.png" "${options[@]}" --entry 3 >/dev/null
+waking='until idle\nclick kibboBig\nuntil kibboBig.state = stand\nuntil idle'
+rehearse asleep 'until idle' kibboBig
+rehearse awake "$waking" kibboBig
+rehearse terrace "$waking\nclick 120 350\nuntil every hero.y < 305\nuntil idle" kibboBig
+spot[awake.ladder]='120 350'
+open_window
+eventually "Big asleep" shows asleep
+go asleep.kibboBig awake
+go awake.ladder terrace
+close_window
+
 echo "On a phone's menu the focus rules the sound, and the back key offers to leave"
 options=(--layout phone --size 650x500)
 rehearse exit 'wait 10\nkey back' exit_btn
