@@ -5,6 +5,7 @@ import path from 'node:path';
 import { Worker, isMainThread, parentPort, workerData } from 'node:worker_threads';
 import { hash, readIfPresent, writeAtomically } from '../cache.mjs';
 import { AssetError, throwAll } from '../errors.mjs';
+import { progress } from '../progress.mjs';
 import { encodeDrawing } from './pack.mjs';
 import { SvgFiles, isDrawing } from './svg.mjs';
 import { collecting } from './xml.mjs';
@@ -13,7 +14,7 @@ import { collecting } from './xml.mjs';
 const FILES_PER_THREAD = 6;
 
 /** Writes each job's drawings to its cache file, and returns the faults as plain data. */
-function compileFiles({ sources, jobs }) {
+function compileFiles({ sources, jobs }, onFile = () => {}) {
   const files = new SvgFiles(sources);
   const faults = [];
   for (const { name, cacheFile } of jobs) {
@@ -26,19 +27,34 @@ function compileFiles({ sources, jobs }) {
       drawings.push({ key: `${name}#${id}`, place: `${node.file}:${node.line}`, uses: [...drawing.uses], bytes });
     }
     if (faults.length === known) writeAtomically(cacheFile, JSON.stringify(drawings));
+    onFile();
   }
   return faults.map(({ file, line, reason }) => [file, line, reason]);
 }
 
-function compileInThreads(sources, jobs) {
-  const count = Math.min(os.cpus().length, Math.floor(jobs.length / FILES_PER_THREAD));
-  if (count < 2) return [compileFiles({ sources, jobs })];
+/** As many threads as the rest of the build may use, and no more than there are. */
+function threadsToUse(jobs) {
+  const cpus = os.cpus().length || 1;
+  const allowed = Math.min(cpus, Number(process.env.CMAKE_BUILD_PARALLEL_LEVEL) || cpus);
+  return Math.min(allowed, Math.floor(jobs.length / FILES_PER_THREAD));
+}
+
+async function compileInThreads(sources, jobs) {
+  const shown = progress('SVG files', jobs.length);
+  const count = threadsToUse(jobs);
   const run = (_, thread) =>
     new Promise((resolve, reject) => {
       const share = { sources, jobs: jobs.filter((job, i) => i % count === thread) };
-      new Worker(new URL(import.meta.url), { workerData: share }).on('message', resolve).on('error', reject);
+      new Worker(new URL(import.meta.url), { workerData: share })
+        .on('message', (message) => (message.faults ? resolve(message.faults) : shown.step()))
+        .on('error', reject);
     });
-  return Promise.all(Array.from({ length: count }, run));
+  try {
+    if (count < 2) return [compileFiles({ sources, jobs }, shown.step)];
+    return await Promise.all(Array.from({ length: count }, run));
+  } finally {
+    shown.done();
+  }
 }
 
 function withReferences(sources, name) {
@@ -64,4 +80,7 @@ export async function compileDrawings(sources, cacheDir, toolHash) {
   return new Map(drawings.map((drawing) => [drawing.key, { ...drawing, bytes: Buffer.from(drawing.bytes, 'base64') }]));
 }
 
-if (!isMainThread) parentPort.postMessage(compileFiles(workerData));
+if (!isMainThread) {
+  const faults = compileFiles(workerData, () => parentPort.postMessage({}));
+  parentPort.postMessage({ faults });
+}

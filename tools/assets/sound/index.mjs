@@ -4,6 +4,7 @@ import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { cached, hash, hashFolder, listFiles, removeOthers, writeIfChanged } from '../cache.mjs';
 import { AssetError, throwAll } from '../errors.mjs';
+import { progress } from '../progress.mjs';
 import { WorkerPool } from './pool.mjs';
 import { secondsOfOgg } from './programs.mjs';
 import { parseRecipes } from './recipes.mjs';
@@ -52,10 +53,15 @@ export async function buildSounds({ root, out, cacheDir }) {
   refuseCopies(sources);
 
   const tool = hashFolder(fileURLToPath(new URL('.', import.meta.url)));
+  const keyOf = ({ recipe, abc }) => `${hash(tool, abc ?? JSON.stringify(recipe))}.ogg`;
+  const unmade = sources.filter((source) => !fs.existsSync(path.join(cacheDir, keyOf(source))));
+  const shown = progress('sounds', unmade.length);
   const pool = new WorkerPool(new URL('worker.mjs', import.meta.url));
-  const build = async ({ name, file, line, recipe, abc }) => {
-    const ogg = await cached(cacheDir, `${hash(tool, abc ?? JSON.stringify(recipe))}.ogg`, async () => {
+  const build = async (source) => {
+    const { name, file, line, recipe, abc } = source;
+    const ogg = await cached(cacheDir, keyOf(source), async () => {
       const answer = await pool.ask({ recipe, abc });
+      shown.step();
       if (answer.fault) throw new AssetError(file, answer.line ?? line, `${name}: ${answer.fault}`);
       return answer.ogg;
     });
@@ -63,6 +69,7 @@ export async function buildSounds({ root, out, cacheDir }) {
   };
   const results = await Promise.allSettled(sources.map(build));
   await pool.close();
+  shown.done();
   throwAll(results.flatMap(({ reason }) => reason ?? []));
 
   const sounds = results.map(({ value }) => value);
