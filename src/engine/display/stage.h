@@ -25,7 +25,10 @@ public:
     double frameRate() const { return frameRate_; }
     void setFrameRate(double rate) { frameRate_ = rate; }
 
+    /// Low puts things on whole pixels and scales pictures without smoothing, which costs less.
     Quality quality = Quality::high;
+    /// What the game asks of its page. Every platform shows the whole stage in its proportions, between bars, so
+    /// that a stretched or cropped stage can never hide a button or misplace a click.
     ScaleMode scaleMode = ScaleMode::showAll;
 
     /// Where keys go first; null means the stage. A press gives the focus to what it hits.
