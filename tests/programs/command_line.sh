@@ -33,6 +33,7 @@ refuses 'settings.xml:3: unknown key <colour>' "$kibbo" --settings "$work/settin
 refuses 'part 1 (Brinna) has no levels yet' "$kibbo" --part 1
 refuses 'part 5 (Lirrow) has no levels yet' "$stage" play --part 5 --layout phone
 refuses subcommand "$stage"
+refuses 'no verb plya' "$stage" plya --entry 2
 refuses 'no entry 20' "$stage" play --entry 20
 refuses --seeds "$stage" play --seeds 9-1
 refuses script.txt:2 "$stage" play --script "$work/script.txt"

@@ -1,4 +1,5 @@
 #include <CLI/CLI.hpp>
+#include <iostream>
 
 #include "platform/cli/game_options.h"
 #include "platform/native/heap.h"
@@ -12,5 +13,14 @@ int main(int argc, char** argv) {
     int status = 0;
     stage::addGameVerbs(app, status);
     stage::addSheetVerb(app);
+    // Left to itself the parser would answer a mistyped verb with "a subcommand is required".
+    if (argc > 1 && argv[1][0] != '-') {
+        try {
+            app.get_subcommand(argv[1]);
+        } catch (const CLI::OptionNotFound&) {
+            std::cerr << "kibbo-stage: there is no verb " << argv[1] << "; see kibbo-stage --help\n";
+            return platform::BAD_INPUT;
+        }
+    }
     return platform::runProgram(app, argc, argv, [&] { return status; });
 }
