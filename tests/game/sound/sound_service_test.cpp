@@ -43,8 +43,8 @@ protected:
 TEST(QuestData, HoldsEverySoundAndLanguage) {
     std::set<std::string> clips;
     for (const auto& [name, value] : QuestData::Sounds()) clips.insert(SoundRequest::parse(value).name);
-    EXPECT_EQ(QuestData::Sounds().size(), 483u);
-    EXPECT_EQ(clips.size(), 476u);
+    EXPECT_EQ(QuestData::Sounds().size(), 503u);
+    EXPECT_EQ(clips.size(), 496u);
 
     std::set<std::string> captions;
     for (std::string_view language : QuestData::LANGUAGES) {
