@@ -4,7 +4,7 @@ namespace engine {
 
 void EventDispatcher::add(std::string_view type, const Owner& owner, const Key& key, std::function<void(Event&)> run) {
     if (find(type, owner, key)) return;
-    if (running_ == 0) std::erase_if(listeners_, [](const auto& listener) { return listener->life.expired(); });
+    if (running_ == 0) pruneListeners();
     listeners_.push_back(std::make_unique<Listener>(Listener{type, &owner, key, owner.life(), std::move(run)}));
 }
 
@@ -44,7 +44,12 @@ void EventDispatcher::runListeners(Event& event) {
         Listener& listener = *listeners_[i];
         if (listener.type == event.type && !listener.life.expired()) listener.run(event);
     }
-    --running_;
+    // Listeners are often swapped inside a dispatch, as when a key restarts a level; the old ones go once it is over.
+    if (--running_ == 0) pruneListeners();
+}
+
+void EventDispatcher::pruneListeners() {
+    std::erase_if(listeners_, [](const auto& listener) { return listener->life.expired(); });
 }
 
 }  // namespace engine

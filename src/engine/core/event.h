@@ -113,6 +113,8 @@ private:
 
     void add(std::string_view type, const Owner& owner, const Key& key, std::function<void(Event&)> run);
     void remove(std::string_view type, const Owner& owner, const Key& key);
+    /// Drops the listeners that were removed or whose owner has died.
+    void pruneListeners();
     Listener* find(std::string_view type, const Owner& owner, const Key& key) const;
     bool deliver(std::string_view type, bool bubbles, Event& event);
     void runListeners(Event& event);

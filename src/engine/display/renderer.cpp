@@ -10,9 +10,10 @@ namespace engine {
 namespace {
 
 /// The memory for rasters that are not on show, in times the target's own. A small picture gets less, since its
-/// rasters are soon painted again.
+/// rasters are soon painted again; but with fewer than eight, a minigame that sends many clips round a small window
+/// paints half as much again in each frame. More would cost the window some ten megabytes.
 double spareTargets(double viewScale) {
-    return std::clamp(6 * viewScale, 6.0, 13.0);
+    return std::clamp(6 * viewScale, 8.0, 13.0);
 }
 
 /// The finest step of a position, in pixels: at high quality never more than a quarter of a stage pixel.

@@ -73,6 +73,29 @@ TEST_F(Tree, AClickBubblesThroughATreeThatItsFirstListenerRemoves) {
     EXPECT_EQ(outer, nullptr);
 }
 
+/// A level that restarts from a key takes its key listeners off the stage and puts new ones on, all while the stage
+/// dispatches that key. What the old ones held must go when the dispatch is over, or every restart keeps some.
+TEST_F(Tree, ListenersThatGoDuringADispatchLetGoOfWhatTheyHoldAfterIt) {
+    const auto held = std::make_shared<int>();
+    auto attempt = std::make_unique<Owner>();
+    const auto hold = [held] {};
+    const long unheld = held.use_count();
+    bool ownerDies = false;
+    stage.listen(KEY_DOWN, &owner, [&] {
+        if (ownerDies)
+            attempt = std::make_unique<Owner>();
+        else
+            stage.listen(KEY_DOWN, attempt.get(), hold, false);
+        stage.listen(KEY_DOWN, attempt.get(), [] {});
+    });
+    for (const bool dies : {false, true}) {
+        ownerDies = dies;
+        stage.listen(KEY_DOWN, attempt.get(), hold);
+        stage.dispatchEvent(KEY_DOWN);
+        EXPECT_EQ(held.use_count(), unheld) << (ownerDies ? "its owner died" : "it was removed");
+    }
+}
+
 TEST_F(Tree, ThePointerMeetsWhatTakesInputAndShows) {
     Container* below = box(stage, "below");
     Container* above = box(stage, "above");

@@ -80,6 +80,23 @@ TEST_F(Editor, AddsDuplicatesReordersAndDeletes) {
     EXPECT_THAT(tags, testing::ElementsAre("aBlock", "jumpPoint", "kibboBig", "aBlock"));
 }
 
+/// An element changes its own filters, as a switch does when a hero arms it, or when it leaves the level.
+TEST_F(Editor, TheSelectionMarkLeavesAnElementsOwnFiltersAlone) {
+    const engine::Filter own = engine::Filter::glow(0xFFFFFF, 1, 4, 1);
+    auto& block = game.get<PhysicsMovie>("aBlock");
+    game.play("click 420 450");
+    block.filters.push_back(own);
+    game.play("click 560 230");
+    EXPECT_EQ(block.filters, std::vector{own});
+
+    game.play("click generator");
+    game.get<PhysicsMovie>("generator").filters.clear();
+    game.play("click del_btn \n click 420 450");
+    block.filters.clear();
+    game.play("click 560 230");
+    EXPECT_EQ(finish().find("<generator"), std::string::npos);
+}
+
 TEST(PropertyText, CarriesAnyValue) {
     const ElementRecord record{"", {{"a", ""}, {"b", "x y"}, {"c", "k='1'"}, {"d", "\"\\"}, {"e", "f"}, {"f", "1"}}};
     ElementRecord byPairs, byName;

@@ -1,5 +1,6 @@
 #include "game/level/editor/edit_panel.h"
 
+#include <algorithm>
 #include <pugixml.hpp>
 
 #include "engine/display/stage.h"
@@ -84,7 +85,13 @@ void EditPanel::setEventListeners(bool on) {
 }
 
 void EditPanel::select(PhysicsMovie* element) {
-    if (physMov) physMov->filters.pop_back();
+    // The element may have changed its own filters meanwhile, as a switch does when it is armed: take off only the
+    // mark.
+    if (physMov) {
+        std::vector<Filter>& filters = physMov->filters;
+        if (const auto mark = std::find(filters.rbegin(), filters.rend(), SELECTION_GLOW); mark != filters.rend())
+            filters.erase(std::next(mark).base());
+    }
     physMov = element;
     if (physMov) physMov->filters.push_back(SELECTION_GLOW);
 }
@@ -172,8 +179,9 @@ void EditPanel::xToY(bool fromX) {
 
 void EditPanel::delElement() {
     if (!physMov) return;
-    editor_.deleteObj(physMov);
+    PhysicsMovie* const doomed = physMov;
     showLevel();
+    editor_.deleteObj(doomed);
 }
 
 void EditPanel::changeDepth(int step) {
