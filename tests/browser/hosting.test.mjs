@@ -58,3 +58,14 @@ test("a page's GamesAPI hears of the game, and may lack any function", () =>
     await visitor.play(`${TO_MENU} \n ${TO_ENTRY_2} \n wait 1`);
     assert.deepEqual((await callsOf(visitor)).at(-1), ['API']);
   }));
+
+test('a page that has none of the functions that its sponsor calls loses nothing', async () => {
+  for (const sponsor of ['ostra', 'wuzzle']) {
+    await visit(sponsored(sponsor), async (visitor) => {
+      await visitor.open();
+      // Without a page to start it, the loading screen waits for its Play button.
+      await visitor.play(`click button_play2 \n ${TO_MENU} \n click moregames_btn \n ${TO_ENTRY_2}`);
+      await visitor.play(`${walkthroughOf('02_net', 'web')} \n until entry = 3 \n wait 1 \n expect screen = level`);
+    });
+  }
+});

@@ -4,7 +4,7 @@ import fs from 'node:fs';
 import path from 'node:path';
 import test from 'node:test';
 import { ROOT } from '../../tools/web/site.mjs';
-import { TO_ENTRY_2, TO_MENU, visit } from './visitor.mjs';
+import { PHONE, TO_ENTRY_2, TO_MENU, visit } from './visitor.mjs';
 
 /** Both pictures of each scene are left here, for a look. */
 const FOLDER = path.join(ROOT, 'build/browser-pictures');
@@ -15,6 +15,11 @@ const SCENES = {
   credits: 'click credits_btn \n until screen = credits \n wait 1',
   level: `click close_btn \n ${TO_MENU} \n ${TO_ENTRY_2} \n wait 2`,
   map: 'key escape \n until screen = map \n wait 1',
+};
+/** A phone's stage is as large as its screen on the desktop, and as large as the usual phone's in a page. */
+const DEVICES = {
+  web: { device: { viewport: { width: 650, height: 500 }, deviceScaleFactor: 2 }, size: '1300x1000' },
+  phone: { device: { ...PHONE, viewport: { width: 480, height: 270 }, deviceScaleFactor: 2 }, size: '960x540' },
 };
 /** Edges are smoothed differently, and what moves may be a frame apart; all else is the same. */
 const MOST_UNLIKE = 0.02;
@@ -32,20 +37,22 @@ async function shareUnlike(bytes) {
   return unlike / (ours.length / 4);
 }
 
-test("the page's pictures are the desktop's", () =>
-  visit({ viewport: { width: 650, height: 500 }, deviceScaleFactor: 2 }, async (visitor) => {
-    fs.mkdirSync(FOLDER, { recursive: true });
-    const script = path.join(FOLDER, 'script.txt');
-    fs.writeFileSync(script, '');
-    await visitor.open();
-    for (const [scene, steps] of Object.entries(SCENES)) {
-      const desktop = path.join(FOLDER, `${scene}.desktop.png`);
-      fs.appendFileSync(script, `${steps}\n`);
-      execFileSync(STAGE, ['shot', '--size', '1300x1000', '--script', script, '--out', desktop]);
-      await visitor.play(steps);
-      await visitor.page.screenshot({ path: path.join(FOLDER, `${scene}.browser.png`) });
-      const unlike = await visitor.page.evaluate(shareUnlike, fs.readFileSync(desktop, 'base64'));
-      console.log(`${scene}: ${(100 * unlike).toFixed(2)}% of the pixels differ`);
-      assert.ok(unlike < MOST_UNLIKE, scene);
-    }
-  }));
+for (const [layout, { device, size }] of Object.entries(DEVICES)) {
+  test(`the page's pictures are the desktop's, in the ${layout} layout`, () =>
+    visit(device, async (visitor) => {
+      fs.mkdirSync(FOLDER, { recursive: true });
+      const script = path.join(FOLDER, `${layout}.script.txt`);
+      fs.writeFileSync(script, '');
+      await visitor.open();
+      for (const [scene, steps] of Object.entries(SCENES)) {
+        const desktop = path.join(FOLDER, `${layout}.${scene}.desktop.png`);
+        fs.appendFileSync(script, `${steps}\n`);
+        execFileSync(STAGE, ['shot', '--layout', layout, '--size', size, '--script', script, '--out', desktop]);
+        await visitor.play(steps);
+        await visitor.page.screenshot({ path: path.join(FOLDER, `${layout}.${scene}.browser.png`) });
+        const unlike = await visitor.page.evaluate(shareUnlike, fs.readFileSync(desktop, 'base64'));
+        console.log(`${layout} ${scene}: ${(100 * unlike).toFixed(2)}% of the pixels differ`);
+        assert.ok(unlike < MOST_UNLIKE, scene);
+      }
+    }));
+}

@@ -16,25 +16,33 @@ for (const [layout, device] of Object.entries({ web: {}, phone: PHONE })) {
     }));
 }
 
-test('the site as it is shipped plays in real time, and sounds from the first press', () =>
-  visit({ shipped: true }, async (visitor) => {
-    const { page } = visitor;
-    await page.addInitScript(() => {
-      const { connect } = AudioNode.prototype;
-      AudioNode.prototype.connect = function (to, ...rest) {
-        if (to instanceof AudioDestinationNode) connect.call(this, (window.meter = new AnalyserNode(this.context)));
-        return connect.call(this, to, ...rest);
+/** A finger's press counts only when it is lifted, a mouse's at once. */
+const FIRST_PRESS = {
+  web: [{}, (page) => page.mouse.click(5, 5)],
+  phone: [PHONE, (page) => page.touchscreen.tap(5, 5)],
+};
+
+for (const [layout, [device, press]] of Object.entries(FIRST_PRESS)) {
+  test(`the site as it is shipped plays in real time, and in the ${layout} layout sounds from the first press`, () =>
+    visit({ shipped: true, ...device }, async (visitor) => {
+      const { page } = visitor;
+      await page.addInitScript(() => {
+        const { connect } = AudioNode.prototype;
+        AudioNode.prototype.connect = function (to, ...rest) {
+          if (to instanceof AudioDestinationNode) connect.call(this, (window.meter = new AnalyserNode(this.context)));
+          return connect.call(this, to, ...rest);
+        };
+      });
+      const loudness = () => {
+        const samples = new Float32Array(meter.fftSize);
+        meter.getFloatTimeDomainData(samples);
+        return Math.max(...samples);
       };
-    });
-    const loudness = () => {
-      const samples = new Float32Array(meter.fftSize);
-      meter.getFloatTimeDomainData(samples);
-      return Math.max(...samples);
-    };
-    const behindTheMenu = page.waitForRequest(/\.ogg/);
-    await visitor.open();
-    await behindTheMenu;
-    assert.equal(await page.evaluate(() => window.meter), undefined);
-    await page.mouse.click(5, 5);
-    await eventually("the menu's music", async () => (await page.evaluate(loudness)) > 0.02);
-  }));
+      const behindTheMenu = page.waitForRequest(/\.ogg/);
+      await visitor.open();
+      await behindTheMenu;
+      assert.equal(await page.evaluate(() => window.meter), undefined);
+      await press(page);
+      await eventually("the menu's music", async () => (await page.evaluate(loudness)) > 0.02);
+    }));
+}

@@ -108,9 +108,9 @@ class Visitor {
   }
 
   async #run(steps) {
-    for (const { verb, rest, body } of steps) {
+    for (const { verb, rest, body, otherwise } of steps) {
       if (verb === 'while') while (await this.holds(rest)) await this.#run(body);
-      else if (verb === 'if') await this.#run((await this.holds(rest)) ? body : []);
+      else if (verb === 'if') await this.#run((await this.holds(rest)) ? body : otherwise);
       else if (verb === 'until') await this.#until(rest, async () => (await this.holds(rest)) || this.pass(1));
       else if (verb === 'expect') assert.ok(await this.holds(rest), rest);
       else if (verb === 'wait') await this.pass(Math.ceil(rest * 24));
@@ -155,14 +155,27 @@ class Visitor {
   }
 }
 
-/** Takes lines up to the block's `end`. */
+/** Takes lines up to the block's `end` or `else`, and leaves that line. */
 function blockOf(lines) {
   const steps = [];
-  for (let line; (line = lines.shift()) && line !== 'end';) {
-    const [, verb, rest] = line.replace(/ within \S+$/, '').match(/(\S+)\s*(.*)/);
-    steps.push({ verb, rest, body: verb === 'while' || verb === 'if' ? blockOf(lines) : [] });
-  }
+  while (lines.length && !/^(end|else)\b/.test(lines[0])) steps.push(stepOf(lines.shift(), lines));
   return steps;
+}
+
+/** A step, with its blocks and their `end`. The rungs of an `else if` ladder share one `end`. */
+function stepOf(line, lines) {
+  const [, verb, rest] = line.replace(/ within \S+$/, '').match(/(\S+)\s*(.*)/);
+  const step = { verb, rest, body: [], otherwise: [] };
+  if (verb !== 'while' && verb !== 'if') return step;
+  step.body = blockOf(lines);
+  const close = lines.shift() ?? 'end';
+  if (/^else\s+if\s/.test(close)) {
+    step.otherwise = [stepOf(close.slice('else '.length), lines)];
+  } else if (close === 'else') {
+    step.otherwise = blockOf(lines);
+    lines.shift();
+  }
+  return step;
 }
 
 export const TO_MENU = `until screen = menu
