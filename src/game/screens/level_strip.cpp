@@ -90,6 +90,7 @@ void LevelStrip::liftCardIfMoved() {
 
 void LevelStrip::fling(const Drag& drag) {
     const std::optional<Sample>& before = drag.previous;
+    // Without a second sample there is no speed, but a strip dragged past an end is still brought back within it.
     const double speed = before && now() > before->ms ? (pointerX() - before->x) / (now() - before->ms) : 0;
     showingFirstList = int(std::floor(cardsPassed()));
     glideTo(std::clamp(x() + FLING_MS * speed, -lastFirst_ * CARD_STEP, 0.0));
