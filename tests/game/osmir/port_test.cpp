@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "game/mechanisms/switches/physics_switcher.h"
 #include "support/test_game.h"
 
@@ -20,6 +22,32 @@ TEST_F(Port, TheDragonBoatGetsAwayOnce) {
     for (const char* sound :
          {"dragon_stone_loop_j", "dragon_wood_j", "ninja_jump_j", "ninja_down_j", "boat_loop_ninja_j"})
         EXPECT_EQ(game.sounds().count(sound), 1) << sound;
+}
+
+TEST_F(Port, TheDragonBoatsMotorDiesAwayOverThreeSeconds) {
+    const MovieClip& scene = *game.get<PhysicsMovie>("j8_ninja_dragon_boat").myMC->childAt(0)->asClip();
+    for (int wait = 0; scene.currentFrame() < 193 && wait < 24 * 15; ++wait) game.frames(1);
+    ASSERT_EQ(scene.currentFrame(), 193);
+    const engine::RecordingOutput& sounds = game.sounds();
+    const auto motor = std::find_if(sounds.voices.begin(), sounds.voices.end(),
+                                    [](const engine::Voice& voice) { return voice.clip == "boat_loop_ninja_j"; });
+    ASSERT_NE(motor, sounds.voices.end());
+    const engine::VoiceId id = motor->id;
+    const auto loudness = [&] {
+        for (const engine::Voice& voice : sounds.voices) {
+            if (voice.id == id) return voice.gains.left + voice.gains.right;
+        }
+        return 0.0;
+    };
+
+    double before = loudness();
+    int ticks = 0;
+    for (; !sounds.stopped.contains(id) && ticks < 100; ++ticks) {
+        game.frames(1);
+        EXPECT_LT(loudness(), before) << "tick " << ticks;
+        before = loudness();
+    }
+    EXPECT_EQ(ticks, 72);
 }
 
 TEST_F(Port, OnlyTheSecondRopeLowersTheBoatAndOnlyOnce) {
