@@ -62,6 +62,12 @@ TEST_F(Editor, AnEditComesBackAsXmlAndAsTheRestartedLevel) {
     EXPECT_NEAR(game.get<PhysicsMovie>("aBlock#8").getPosW().x, 430.123, 0.01);
 }
 
+TEST_F(Editor, ShowingTheLevelAgainDropsItsTypedText) {
+    retype("property_txt", "title=typed");
+    game.play("click 420 450 \n click 560 230");
+    EXPECT_EQ(finish(), LEVEL);
+}
+
 TEST_F(Editor, AddsDuplicatesReordersAndDeletes) {
     const auto choose = [this](const char* letter) {
         game.play(std::string("click list_mc \n type \"") + letter + "\" \n key enter");

@@ -69,8 +69,8 @@ EditPanel::EditPanel(LevelEditor& editor, PhysicsWorld& world, const std::vector
     ElementRecord entry = ElementRecord::of(Game::iAm->getLevelXml(world.levelNumber));
     std::erase_if(entry.attributes,
                   [](const auto& pair) { return pair.first == "backFrame" || pair.first == "quality"; });
-    levelText_ = PropertyText::write(entry);
-    showLevel();
+    entryText_ = PropertyText::write(entry);
+    fillPropertyLevel();
 }
 
 void EditPanel::setEventListeners(bool on) {
@@ -117,6 +117,8 @@ std::string EditPanel::fillProperty(const PhysicsMovie& element) const {
 
 void EditPanel::fillPropertyLevel() {
     if (physMov && physMov->hitTestPoint(stage()->pointer(), true)) return;
+    // Showing the level again starts from its entry: a level text typed before is dropped.
+    levelText_ = entryText_;
     showLevel();
 }
 

@@ -54,7 +54,8 @@ private:
 
     PhysicsMovie* physMov = nullptr;  // the selection; without one the property text is the level's
     PhysicsMovie* lastAddedObj = nullptr;
-    std::string levelText_;
+    std::string entryText_;  // the level's attributes as its entry gives them
+    std::string levelText_;  // what the written entry takes: the entry's text, or one typed since it was shown
     std::map<const PhysicsMovie*, std::string> rememberOb;
     bool dragging_ = false;
 };
