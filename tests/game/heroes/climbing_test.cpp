@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "game/heroes/yard.h"
 #include "game/mechanisms/climbing/cable.h"
 #include "game/mechanisms/climbing/ladder.h"
@@ -90,6 +92,15 @@ TEST(Cable, ItsHeightFollowsItsPointsHoweverItIsTurned) {
         EXPECT_NEAR(cable.centerX(), 350, 0.01);
         EXPECT_FALSE(cable.getCurHeight(299));
         EXPECT_FALSE(cable.getCurHeight(401));
+    }
+}
+
+TEST(HeroPointer, TheLadderHintPointsTheWayOfTheClimb) {
+    for (const auto& [groundY, degrees] : {std::pair{FLOOR_Y, 0.}, {235., 180.}}) {
+        Yard game({.level = FLOOR + LOFT + R"(<ladder x="330" y="220"/>)" + hero("kibboBig", 250, groundY)});
+        game.play("move ladder \n wait 0.1");
+        EXPECT_EQ(game.big().mouseHint(), "ladder") << groundY;
+        EXPECT_NEAR(std::remainder(game.level().mouseHelper_mc->rotation() - degrees, 360), 0, 0.01) << groundY;
     }
 }
 

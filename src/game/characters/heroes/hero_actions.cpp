@@ -144,6 +144,8 @@ void CharacterHero::showThrowArrow(PhysicsMovie* object, Point at, const ThrowAr
     throw_mc = make<ThrowArrow>(*physWorld);
     throw_mc->myParams = params;
     throw_mc->throwObject_mc = object;
+    // Always in the field's upper layer, even where the field is upright: the field is zoomed on a phone, and the
+    // arrow has to stand where the object stands and aim by the pointer as the field sees it.
     addChildExt(physWorld->underObjsMc, throw_mc, at.x, at.y);
 }
 
