@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <set>
+
 #include "engine/assets/clip_source.h"
 #include "engine/display/stage.h"
 #include "game/frame/base_animation.h"
@@ -143,6 +145,38 @@ TEST_F(Frame, AWindowKeepsItsClicksToItselfAndSaysOnceThatItHasClosed) {
     backed->closedByMouse = true;
     EXPECT_TRUE(backed->adroidBack());
     EXPECT_FALSE(backed->parent() || backed->visible || backed->closedByMouse);
+}
+
+TEST_F(Frame, TheUtilitiesKeepToTheirEdges) {
+    std::set<int> drawn;
+    for (int i = 0; i < 300; ++i) {
+        EXPECT_EQ(MyFunc::random(1), 0);
+        drawn.insert(MyFunc::random(3));
+    }
+    EXPECT_THAT(drawn, ElementsAre(0, 1, 2));
+
+    std::vector list{4, 7, 4};
+    MyFunc::removeArrElement(list, 4);
+    MyFunc::removeArrElement(list, 9);
+    EXPECT_THAT(list, ElementsAre(7, 4));
+
+    EXPECT_EQ(MyFunc::hrefTo("Us", "l"), "<a href='l' target='_blank'><u><b>Us</b></u></a>");
+    EXPECT_EQ(MyFunc::hrefTo("Us", "l", false), "<a href='l' target='_blank'><b>Us</b></a>");
+
+    // Marker points are looked for from p1 on, and the first gap ends the search.
+    const auto target = stage.addChild(make<MovieClip>(timeline(1, {square(50)})));
+    target->setPosition({100, 100});
+    const auto clip = stage.addChild(make<Container>());
+    clip->setPosition({90, 90});
+    const auto marker = [&](const char* name, Point at) {
+        Base::addChildExt(clip, make<Container>(), at.x, at.y)->name = name;
+    };
+    EXPECT_FALSE(MyFunc::isHitTest(clip, target));
+    marker("p1", {0, 0});
+    marker("p3", {20, 20});
+    EXPECT_FALSE(MyFunc::isHitTest(clip, target));
+    marker("p2", {30, 30});
+    EXPECT_TRUE(MyFunc::isHitTest(clip, target));
 }
 
 TEST(MyFunc, NumbersAndTheirTextsAgree) {
