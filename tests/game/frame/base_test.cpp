@@ -1,8 +1,12 @@
 #include <gmock/gmock.h>
 
+#include <set>
+
+#include "engine/assets/clip_source.h"
 #include "engine/display/stage.h"
 #include "game/frame/base_animation.h"
 #include "game/frame/base_screen.h"
+#include "game/frame/base_window.h"
 #include "game/frame/my_func.h"
 #include "support/clip_defs.h"
 
@@ -26,14 +30,28 @@ private:
     Log& log_;
 };
 
+/// A window's picture: 100 square, with a close button of 20 in its corner.
+struct WindowLibrary : ClipSource {
+    std::shared_ptr<const ClipDef> find(std::string_view className) override {
+        if (className != "win") return nullptr;
+        return timeline(1, {square(100), nested("close_btn", timeline(1, {square(20)}), 1, 1)});
+    }
+};
+
 class Frame : public testing::Test {
 protected:
+    void click(Point at) {
+        stage.pointerDown(at);
+        stage.pointerUp(at);
+    }
+
+    WindowLibrary library;
     void frames(int count) {
         while (count-- > 0) run.advanceFrame();
     }
 
     Log log;
-    Runtime run{{}, 650, 500, 1};
+    Runtime run{{.clips = &library}, 650, 500, 1};
     Stage& stage = run.stage();
 };
 
@@ -103,6 +121,62 @@ TEST_F(Frame, AStretchOfFramesHoldsItsEndOrReturnsToTheStaticLabel) {
     player->showAnimation("wave");
     frames(20);
     EXPECT_EQ(clip->currentFrame(), 2);
+}
+
+TEST_F(Frame, AWindowKeepsItsClicksToItselfAndSaysOnceThatItHasClosed) {
+    stage.addChild(make<Probe>("under", log))->addChild(make<MovieClip>(timeline(1, {square(650)})))->name = "floor";
+    const auto window = make<BaseWindow>("win");
+    window->setPosition({200, 200});
+    window->listen(BaseWindow::CLOSE_EVENT, window.get(), [&] { log.emplace_back("closeWin"); });
+    stage.addChild(window);
+
+    click({10, 10});  // beside the picture, on the backdrop
+    EXPECT_EQ(window->parent(), &stage);
+    click({210, 210});  // the close button
+    EXPECT_TRUE(window->closedByMouse);
+    EXPECT_FALSE(window->parent() || window->visible);
+    click({10, 10});
+    EXPECT_THAT(log, ElementsAre("under on", "closeWin", "under clicked floor"));
+
+    const auto backed = make<BaseWindow>("win");
+    EXPECT_FALSE(backed->adroidBack());
+    EXPECT_TRUE(backed->visible);
+    stage.addChild(backed);
+    backed->closedByMouse = true;
+    EXPECT_TRUE(backed->adroidBack());
+    EXPECT_FALSE(backed->parent() || backed->visible || backed->closedByMouse);
+}
+
+TEST_F(Frame, TheUtilitiesKeepToTheirEdges) {
+    std::set<int> drawn;
+    for (int i = 0; i < 300; ++i) {
+        EXPECT_EQ(MyFunc::random(1), 0);
+        drawn.insert(MyFunc::random(3));
+    }
+    EXPECT_THAT(drawn, ElementsAre(0, 1, 2));
+
+    std::vector list{4, 7, 4};
+    MyFunc::removeArrElement(list, 4);
+    MyFunc::removeArrElement(list, 9);
+    EXPECT_THAT(list, ElementsAre(7, 4));
+
+    EXPECT_EQ(MyFunc::hrefTo("Us", "l"), "<a href='l' target='_blank'><u><b>Us</b></u></a>");
+    EXPECT_EQ(MyFunc::hrefTo("Us", "l", false), "<a href='l' target='_blank'><b>Us</b></a>");
+
+    // Marker points are looked for from p1 on, and the first gap ends the search.
+    const auto target = stage.addChild(make<MovieClip>(timeline(1, {square(50)})));
+    target->setPosition({100, 100});
+    const auto clip = stage.addChild(make<Container>());
+    clip->setPosition({90, 90});
+    const auto marker = [&](const char* name, Point at) {
+        Base::addChildExt(clip, make<Container>(), at.x, at.y)->name = name;
+    };
+    EXPECT_FALSE(MyFunc::isHitTest(clip, target));
+    marker("p1", {0, 0});
+    marker("p3", {20, 20});
+    EXPECT_FALSE(MyFunc::isHitTest(clip, target));
+    marker("p2", {30, 30});
+    EXPECT_TRUE(MyFunc::isHitTest(clip, target));
 }
 
 TEST(MyFunc, NumbersAndTheirTextsAgree) {
