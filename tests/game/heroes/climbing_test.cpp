@@ -56,13 +56,14 @@ TEST(Ladder, ASwipeAlongItClimbsIt) {
 }
 
 TEST(Ladder, OutOfReachItTakesAJumpAndAutoUp) {
-    for (const bool autoUp : {false, true}) {
+    // A negative autoUp only bars taking the cane again: its call does not force a hero in flight.
+    for (const int autoUp : {0, 1, -1}) {
         Yard game({.level = FLOOR + LOFT + hero("kibboBig", 330) + "<aBamboo x='340' y='220' scaleY='1.2' autoUp='" +
                             std::to_string(autoUp) + "'/>"});
         game.play("click 340 240");
         game.expectAllStandAt(FLOOR_Y);
         game.play("click hero -20 -90");
-        game.expectAllStandAt(autoUp ? 235 : FLOOR_Y);
+        game.expectAllStandAt(autoUp > 0 ? 235 : FLOOR_Y);
     }
 }
 
@@ -76,6 +77,21 @@ TEST(Ladder, ASwitchSlidesItOnceToJustBeyondItsDistance) {
     }
     EXPECT_NEAR(ladder.centerY, 271, 0.01);
     EXPECT_EQ(ladder.upY, 171);
+}
+
+TEST(Ladder, WithoutADistanceASwitchOnlyMeasuresItsMiddleAgain) {
+    Yard game({.level = FLOOR + hero("kibboBig", 100) + R"(<ladder x="330" y="50"/>)"});
+    auto& ladder = game.get<kibbo::Ladder>("ladder");
+    const double upY = ladder.upY, downY = ladder.downY;
+    ladder.setScaleY(2);
+    game.wait(1);
+    EXPECT_NEAR(ladder.centerY, 150, 0.01);
+    ladder.contactMySwitch(true, nullptr);
+    game.wait(1);
+    EXPECT_EQ(ladder.y(), 50);
+    EXPECT_NEAR(ladder.centerY, 250, 0.01);
+    EXPECT_EQ(ladder.upY, upY);
+    EXPECT_EQ(ladder.downY, downY);
 }
 
 TEST(Cable, AFollowerWhoIsNotYetUnderALowOneStillComesAlong) {

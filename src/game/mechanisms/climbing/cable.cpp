@@ -13,7 +13,7 @@ constexpr double CATCH_DY = 10;  // px
 }  // namespace
 
 Cable::Cable(std::string_view tag) : ClimbingBase(tag) {
-    autoUp = true;
+    autoUp = 1;
 }
 
 void Cable::createMyObject() {

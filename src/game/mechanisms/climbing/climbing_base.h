@@ -17,7 +17,8 @@ public:
     /// Sends the current hero up or down.
     void mouseDown() override;
 
-    bool autoUp = false;  ///< it catches flying heroes by itself
+    /// Not 0: it catches flying heroes by itself. Above 0 it takes one who is not selected without touching him.
+    double autoUp = 0;
 
 protected:
     void setEventListeners(bool on) override;

@@ -46,29 +46,33 @@ void Ladder::createMyObject() {
 void Ladder::contactMySwitch(bool on, PhysicsSwitcher*) {
     if (!on || std::exchange(isSwitchedOn, true)) return;
     _Move = (dy > 0) - (dy < 0);
+    sliding_ = true;
 }
 
 void Ladder::onEF() {
-    if (autoUp) catchFlyingHeroes();
-    if (_Move != 0) slide();
+    if (autoUp != 0) catchFlyingHeroes();
+    if (sliding_) slide();
 }
 
 void Ladder::catchFlyingHeroes() {
     for (CharacterHero* hero : getWZ()->vividi) {
         const bool isNear = hero->y() > y() && std::round(std::abs(hero->x() - x())) < CATCH_DX;
-        if (hero->isFlying() && isNear) hero->climb(this, true, true);
+        if (hero->isFlying() && isNear) hero->climb(this, true, autoUp > 0);
     }
 }
 
 void Ladder::slide() {
-    if (_Move * (endY - y()) >= 0) {
+    // One without a distance only measures itself again, since a script may have moved or scaled it meanwhile.
+    if (_Move != 0 && _Move * (endY - y()) >= 0) {
         setPos(Point{x(), y() + _Move * SLIDE_STEP});
         upY = y();
     } else {
         _Move = 0;
+        sliding_ = false;
+        aBody->putToSleep();
         centerY = levelBounds().centre().y;
     }
-    playSndLoop(_Move != 0);
+    playSndLoop(sliding_);
 }
 
 void Ladder::playSndLoop(bool on) {

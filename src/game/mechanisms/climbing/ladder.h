@@ -37,7 +37,8 @@ private:
 
     double endY = 0;
     bool isSwitchedOn = false;
-    int _Move = 0;  // 1 while it slides down, -1 up
+    int _Move = 0;          // 1 while it slides down, -1 up
+    bool sliding_ = false;  // from its switch until it has measured itself where it stopped
     SoundHandle loopSound;
 };
 
