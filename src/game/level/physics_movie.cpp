@@ -67,6 +67,7 @@ void PhysicsMovie::setObjectInfo(const ElementRecord* record) {
 }
 
 std::optional<ElementRecord> PhysicsMovie::getObjectInfo() {
+    if (sinking_) return std::nullopt;
     ElementRecord record{classS, {}};
     for (const std::string_view attribute : objInfoParams.names()) record.set(attribute, valueProp(attribute));
     return record;

@@ -237,6 +237,7 @@ private:
     Ref<MovieClip> tipClick_mc;
     std::optional<Point> nominalScale_;
     std::optional<CollisionBits> previousBits_;
+    bool sinking_ = false;  // water has let it through, and the level text leaves it out
     double pinMotorSpeed_ = 0;
     std::vector<Watch<Timer>> repeatingTimers;
     Timer removalTimer_{1, [this] { onTimerDeleteShapes(); }, Timer::ONCE};

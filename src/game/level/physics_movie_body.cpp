@@ -146,6 +146,7 @@ void PhysicsMovie::setTempBits(bool on, CollisionBits bits) {
 
 bool PhysicsMovie::swimIfCan() {
     if (!canSwimInWater) {
+        sinking_ = true;
         collideMaskBits = GameSettings::BITS_MAIN;
         setAllMyBits(true);
     }

@@ -73,6 +73,29 @@ TEST(Border, StopsAWalkerAndKillsAFaller) {
     EXPECT_EQ(game.sounds().count("dead_sound"), 1);
 }
 
+TEST(Border, IsTheEntrysOwnOrTheWholeFrameAndNoneForAComic) {
+    const struct {
+        const char* world;
+        const char* border;
+    } cases[] = {
+        {R"(<world backFrame="79">)", "border_for_all"},
+        {R"(<world backFrame="79" border="">)", "border_for_all"},
+        {R"(<world backFrame="79" border="border_except_left">)", "border_except_left"},
+        {R"(<world backFrame="79" border="no_border">)", nullptr},
+        {R"(<world backFrame="75" comix="true" border="border_for_all">)", nullptr},
+    };
+    for (const auto& each : cases) {
+        TestGame game({.level = std::string(each.world) + "<kibboBig x='100' y='380'/></world>"});
+        std::size_t borders = 0;
+        for (const char* tag : {"border_for_all", "border_except_right", "border_except_left"})
+            borders += game.find(tag).size();
+        EXPECT_EQ(borders, each.border ? 1u : 0u) << each.world;
+        if (each.border) {
+            EXPECT_EQ(game.find(each.border).size(), 1u) << each.world;
+        }
+    }
+}
+
 TEST(Solid, CannotBeJumpedThroughAsAPlainBlockCan) {
     for (const std::string tag : {"aNotThrough", "aBlock"}) {
         TestGame game(

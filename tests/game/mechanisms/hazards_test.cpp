@@ -53,6 +53,17 @@ TEST(Water, MovesFromTheStartOrFromItsFirstSignalAndNeverFaster) {
     EXPECT_NEAR(drifting.getPosW().x, 284, 0.01);
 }
 
+TEST(Water, SinksWhatCannotSwimAndKeepsItOutOfTheLevelText) {
+    TestGame game({.level = FLOOR + R"(<water x="200" y="250"/> <stone x="300" y="100" myDensity="1"/>
+                                       <stone x="550" y="100" myDensity="1"/>)"});
+    game.wait(4);
+    PhysicsMovie& sunk = game.get<PhysicsMovie>("stone[left]");
+    PhysicsMovie& dry = game.get<PhysicsMovie>("stone[right]");
+    EXPECT_NEAR(sunk.y(), dry.y(), 2);  // both on the floor
+    EXPECT_FALSE(sunk.getObjectInfo());
+    EXPECT_TRUE(dry.getObjectInfo());
+}
+
 TEST(MountainBlock, CrushesOnlyAsItLands) {
     const std::string block = R"(<stone_fall1 x="300" y="50" dy="250" delay="1"/>)";
     {

@@ -58,6 +58,7 @@ bool PhysicsConveyour::ShouldCollide(PhysicsMovie* other, physics::Shape*, Physi
     if (at.y >= y() + (at.x - x()) * std::sin(toRadians(rotation()))) return false;
 
     const auto* hero = dynamic_cast<CharacterHero*>(character);
+    // A rider who walks on the belt turns its wheel too; the refilter tick must not let it drop through.
     if (!hero || isOnMe(hero)) return true;
     // One who walks along the floor against the belt's facing passes its foot instead of tripping over it.
     return hero->aBody && (hero->aBody->angularVelocity() * scaleX() <= 0 || !hero->myGrounds1());
