@@ -15,7 +15,6 @@ public:
     explicit KibboAnim(MovieClip* clip, bool detect = false);
 
     /// The player is never on the stage itself, so hiding it means hiding its clip.
-    bool isVisible() const { return i_mc->visible; }
     void setVisible(bool on) { i_mc->visible = on; }
 
     std::function<void()> onEndHandler;  ///< runs when a one-shot label has reached its end

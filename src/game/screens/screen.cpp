@@ -1,6 +1,5 @@
 #include "game/screens/screen.h"
 
-#include "game/app/site_branding.h"
 #include "game/characters/heroes/character_hero.h"
 
 namespace kibbo {

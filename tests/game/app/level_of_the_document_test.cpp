@@ -2,7 +2,6 @@
 
 #include "engine/host/store.h"
 #include "game/app/game.h"
-#include "game/level/work_zone.h"
 #include "support/test_game.h"
 
 namespace kibbo {

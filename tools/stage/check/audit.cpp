@@ -1,6 +1,5 @@
 #include "stage/check/audit.h"
 
-#include <algorithm>
 #include <regex>
 
 #include "engine/display/container.h"

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <map>
-
 #include "stage/script/game_state.h"
 #include "stage/script/script.h"
 

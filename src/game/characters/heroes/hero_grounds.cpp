@@ -1,7 +1,6 @@
 // What a hero stands on, walks into, pushes and passes through.
 
 #include "game/characters/heroes/character_hero.h"
-#include "game/level/work_zone.h"
 #include "game/mechanisms/climbing/ladder.h"
 #include "game/mechanisms/conveyors/physics_conveyour.h"
 #include "game/mechanisms/jumping/physics_trampoline.h"

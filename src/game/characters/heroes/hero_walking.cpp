@@ -3,7 +3,6 @@
 #include "game/app/game.h"
 #include "game/characters/heroes/character_hero.h"
 #include "game/frame/my_func.h"
-#include "game/level/work_zone.h"
 
 namespace kibbo {
 namespace {

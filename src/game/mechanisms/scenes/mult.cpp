@@ -1,7 +1,5 @@
 #include "game/mechanisms/scenes/mult.h"
 
-#include <stdexcept>
-
 #include "game/app/game.h"
 #include "game/app/site_branding.h"
 #include "game/level/physics_world.h"
