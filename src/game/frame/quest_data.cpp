@@ -1,6 +1,5 @@
 #include "game/frame/quest_data.h"
 
-#include <initializer_list>
 #include <utility>
 
 namespace kibbo {
@@ -52,7 +51,7 @@ std::string QuestData::text(std::string_view key) {
 }
 
 std::optional<std::string_view> QuestData::soundFor(std::string_view name) {
-    for (const SoundTable* table : {&Sounds(), &OwnSounds()}) {
+    for (const SoundTable* table : SoundTables()) {
         if (const auto row = table->find(name); row != table->end()) return row->second;
     }
     return std::nullopt;

@@ -37,6 +37,8 @@ public:
     static const SoundTable& Sounds();
     /// The sounds that our own comics and levels add to the series' names; none of them is in `Sounds`.
     static const SoundTable& OwnSounds();
+    /// Both tables, the series' first.
+    static std::array<const SoundTable*, 2> SoundTables() { return {&Sounds(), &OwnSounds()}; }
     /// The row of a name in either table.
     static std::optional<std::string_view> soundFor(std::string_view name);
 

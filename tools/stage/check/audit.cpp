@@ -164,7 +164,7 @@ void Audit::useWhatItBegins(const Literal& literal) {
             if (names(*clip, stem)) useClip(*clip);
         }
     }
-    for (const QuestData::SoundTable* table : {&QuestData::Sounds(), &QuestData::OwnSounds()}) {
+    for (const QuestData::SoundTable* table : QuestData::SoundTables()) {
         for (auto row = table->lower_bound(literal.text); row != table->end() && row->first.starts_with(literal.text);
              ++row) {
             if (names(std::string(row->first), literal.text)) usedSounds_.insert(firstWordOf(row->second));
