@@ -17,6 +17,8 @@ constexpr int RESERVED_BYTES = 192 << 20;
 
 void prepareHeap() {
     mallopt(M_MMAP_MAX, 0);
+    // The painting threads allocate little, and one heap for all keeps what they free for the others.
+    mallopt(M_ARENA_MAX, 1);
     mallopt(M_TRIM_THRESHOLD, 2 * RESERVED_BYTES);
     void* reserve = std::malloc(RESERVED_BYTES);
     if (!reserve) return;

@@ -12,6 +12,11 @@ namespace {
 
 constexpr int CELL = Surface::CELL_SIZE;
 
+/// A change to the picture of at least so many pixels is painted by several threads at once, which shortens the
+/// frame but costs more of the processor in all: the other threads find little of it in their caches. A smaller change
+/// is done on one, so that a small window shares out hardly ever.
+constexpr long long PIXELS_WORTH_SHARING = 1 << 18;
+
 /// A piece that has been the same so many times is expected to stay.
 constexpr int AGE_OF_STILLNESS = 12;
 
@@ -65,8 +70,10 @@ Ages findStill(std::vector<Plan>& plans, const Ages& before) {
     return ages;
 }
 
+}  // namespace
+
 /// One row of cells: first it finds out what shows in each, from the front, and then paints that from the back.
-class Band {
+class Collage::Band {
 public:
     /// Turns to another row. False when none of it is wanted.
     bool begin(const PixelRect& place, std::span<const PixelRect> areas, Colour background) {
@@ -111,9 +118,9 @@ public:
         bare_.erase(std::remove_if(begin, end, [this](int column) { return cells_[column].covered; }), end);
     }
 
-    /// Settles what each cell needs, and notes that it is going to have it. Says whether any takes the backdrop.
-    bool decide(Collage::Stacks* stacks) {
-        bool anyBacked = false;
+    /// Settles what each cell needs, and notes that it is going to have it.
+    void decide(Collage::Stacks* stacks) {
+        paints = backed = false;
         for (Cell& cell : cells_) {
             Collage::Stacks& has = *stacks++;
             cell.wanted = cell.wanted && std::exchange(has.inTarget, cell.stack) != cell.stack;
@@ -121,16 +128,19 @@ public:
             cell.backed = cell.wanted && cell.depth - cell.frontDepth > 1 &&
                           (cell.frontDepth > 0 || has.inBackdrop == cell.rearStack);
             cell.renews = cell.backed && std::exchange(has.inBackdrop, cell.rearStack) != cell.rearStack;
-            anyBacked = anyBacked || cell.backed;
+            paints = paints || cell.wanted;
+            backed = backed || cell.backed;
         }
-        return anyBacked;
     }
 
-    void paintRear(Image& target, Image& backdrop, Colour background) const {
+    bool paints = false;  ///< whether any of its cells is to be painted
+    bool backed = false;  ///< and whether any takes the backdrop
+
+    void paintRear(const Canvas& target, const Image& backdrop, const Canvas& onBackdrop, Colour background) const {
         for (const int column : bare_)
-            if (cells_[column].renews) backdrop.clear(areaOf(column, column), background);
+            if (cells_[column].renews) onBackdrop.clear(areaOf(column, column), background);
         if (std::any_of(cells_.begin(), cells_.end(), [](const Cell& cell) { return cell.renews; }))
-            paintSteps(backdrop, [](const Cell& cell, int depth) { return cell.renews && depth >= cell.frontDepth; });
+            paintSteps(onBackdrop, [](const Cell& cell, int depth) { return cell.renews && depth >= cell.frontDepth; });
         for (int first = 0; first < std::ssize(cells_); ++first) {
             int end = first;
             while (end < std::ssize(cells_) && cells_[end].backed) ++end;
@@ -139,12 +149,12 @@ public:
         }
     }
 
-    void paintBackground(Image& target, Colour background) const {
+    void paintBackground(const Canvas& target, Colour background) const {
         for (const int column : bare_)
             if (cells_[column].wanted && !cells_[column].backed) target.clear(areaOf(column, column), background);
     }
 
-    void paintFront(Image& target) const {
+    void paintFront(const Canvas& target) const {
         paintSteps(target,
                    [](const Cell& cell, int depth) { return cell.backed ? depth < cell.frontDepth : cell.wanted; });
     }
@@ -171,7 +181,7 @@ private:
     };
 
     template <class Filter>
-    void paintSteps(Image& image, Filter takes) const {
+    void paintSteps(const Canvas& image, Filter takes) const {
         for (auto next = steps_.rbegin(); next != steps_.rend();) {
             const Step& step = *next++;
             if (!takes(cells_[step.column], step.depth)) continue;
@@ -199,7 +209,10 @@ private:
     std::vector<Step> steps_;  ///< front to back, and from right to left
 };
 
-}  // namespace
+Collage::Collage(Workers& workers) : workers_(&workers) {}
+Collage::~Collage() = default;
+Collage::Collage(Collage&&) noexcept = default;
+Collage& Collage::operator=(Collage&&) noexcept = default;
 
 void Collage::compose(Image& target, std::span<const PixelRect> areas, Colour background,
                       std::span<const Piece> pieces) {
@@ -210,19 +223,37 @@ void Collage::compose(Image& target, std::span<const PixelRect> areas, Colour ba
 
     std::vector<Plan> plans = plansFor(pieces, target.bounds());
     if (!target.isBlank()) ages_ = findStill(plans, ages_);
-    Band band;
-    for (int row = 0; row < rows; ++row) {
-        if (!band.begin(target.bounds().intersection({0, row * CELL, target.width(), CELL}), areas, background))
-            continue;
+    for (const Plan& plan : plans) plan.piece->source->survey();
+    bands_.resize(rows);
+
+    // The rows are independent, so a large change is shared out among threads, first to settle and then to paint.
+    long long changed = 0;
+    for (const PixelRect& area : areas) changed += area.intersection(target.bounds()).area();
+    const auto inEachRow = [&](const std::function<void(int)>& task) {
+        if (changed >= PIXELS_WORTH_SHARING) return workers_->share(rows, task);
+        for (int row = 0; row < rows; ++row) task(row);
+    };
+    inEachRow([&](int row) {
+        Band& band = bands_[row];
+        band.paints = false;
+        if (!band.begin(target.bounds().intersection({0, row * CELL, target.width(), CELL}), areas, background)) return;
         for (const Plan& plan : plans)
             if (band.meets(plan.area)) band.lookThrough(plan);
-        if (band.decide(&stacks_[row * columns])) {
-            if (!backdrop_) backdrop_.emplace(target.width(), target.height());
-            band.paintRear(target, *backdrop_, background);
-        }
-        if (!hasBackground) band.paintBackground(target, background);
-        band.paintFront(target);
-    }
+        band.decide(&stacks_[row * columns]);
+    });
+
+    if (std::none_of(bands_.begin(), bands_.end(), [](const Band& band) { return band.paints; })) return;
+    const bool backed = std::any_of(bands_.begin(), bands_.end(), [](const Band& band) { return band.backed; });
+    if (backed && !backdrop_) backdrop_.emplace(target.width(), target.height());
+    const std::optional<Canvas> onBackdrop = backed ? std::optional<Canvas>(*backdrop_) : std::nullopt;
+    const Canvas onTarget(target);
+    inEachRow([&](int row) {
+        const Band& band = bands_[row];
+        if (!band.paints) return;
+        if (band.backed) band.paintRear(onTarget, *backdrop_, *onBackdrop, background);
+        if (!hasBackground) band.paintBackground(onTarget, background);
+        band.paintFront(onTarget);
+    });
     version_ = target.version();
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/native/pixels/image.h"
+#include "platform/native/pixels/workers.h"
 
 namespace platform {
 
@@ -13,6 +14,12 @@ namespace platform {
 /// merged into a backdrop, so that they cost one copy however many they are.
 class Collage {
 public:
+    /// Large changes are shared out among `workers`.
+    explicit Collage(Workers& workers = Workers::shared());
+    ~Collage();
+    Collage(Collage&&) noexcept;
+    Collage& operator=(Collage&&) noexcept;
+
     /// As `Surface::Layer`.
     struct Piece {
         const Image* source = nullptr;
@@ -32,6 +39,10 @@ public:
     };
 
 private:
+    class Band;
+
+    Workers* workers_;
+    std::vector<Band> bands_;  ///< one for each row of cells
     std::vector<Stacks> stacks_;
     std::uint64_t version_ = 0;  ///< of the target, for which the stacks hold
     std::optional<Image> backdrop_;

@@ -14,20 +14,32 @@ struct Window {
     std::uint32_t* corner;
     std::ptrdiff_t stride;
     PixelRect area;
+    int room;  ///< pixels from the left of the area to the end of the image's row
+
+    /// Writes the lanes at `x` of each row, of which the first `count` have changed. Whole vectors are quicker, but one
+    /// that reached over the end of a row would write the start of the next, which another thread may be painting.
+    [[gnu::always_inline]] void put(std::uint32_t* to, int x, Pixels pixels, int count) const {
+        if (room - x >= COUNT)
+            store(to, pixels);
+        else
+            std::memcpy(to, &pixels, std::size_t(std::min(count, COUNT)) * sizeof *to);
+    }
 };
 
-Window windowOn(Image& image, const PixelRect& area) {
-    return {image.edit() + std::ptrdiff_t(area.y) * image.width() + area.x, image.width(), area};
+Window windowOn(std::uint32_t* pixels, int width, const PixelRect& area) {
+    return {pixels + std::ptrdiff_t(area.y) * width + area.x, width, area, width - area.x};
 }
 
-/// Changes the first `count` pixels at `to`, eight at most.
-[[gnu::always_inline]] inline void combine(std::uint32_t* to, Pixels source, int count, std::uint32_t opacity,
-                                           Surface::Blend blend) {
+/// Changes the first `count` pixels at `x` in a row, eight at most.
+[[gnu::always_inline]] inline void combine(const Window& window, std::uint32_t* row, int x, Pixels source,
+                                           std::uint32_t opacity, Surface::Blend blend) {
+    const int count = window.area.width - x;
+    std::uint32_t* to = row + x;
     if (opacity != 255) source = scaled(source, Pixels{} + opacity);
     if (blend == Surface::Blend::over)
-        store(to, over(count < COUNT ? source & first(count) : source, load(to)));
+        window.put(to, x, over(count < COUNT ? source & first(count) : source, load(to)), count);
     else
-        store(to, scaled(load(to), (source | ~first(count)) >> 24));
+        window.put(to, x, scaled(load(to), (source | ~first(count)) >> 24), count);
 }
 
 KIBBO_WIDE void blitRows(Window to, const std::uint32_t* from, int stride, std::uint32_t opacity,
@@ -35,8 +47,7 @@ KIBBO_WIDE void blitRows(Window to, const std::uint32_t* from, int stride, std::
     const int plain = opacity == 255 && blend == Surface::Blend::over ? to.area.width / COUNT * COUNT : 0;
     for (int y = 0; y < to.area.height; ++y, to.corner += to.stride, from += stride) {
         for (int x = 0; x < plain; x += COUNT) store(to.corner + x, over(load(from + x), load(to.corner + x)));
-        for (int x = plain; x < to.area.width; x += COUNT)
-            combine(to.corner + x, load(from + x), to.area.width - x, opacity, blend);
+        for (int x = plain; x < to.area.width; x += COUNT) combine(to, to.corner, x, load(from + x), opacity, blend);
     }
 }
 
@@ -46,7 +57,8 @@ KIBBO_WIDE void copyRows(Window to, const std::uint32_t* from, int stride) {
     for (int y = 0; y < to.area.height; ++y, to.corner += to.stride, from += stride) {
         for (int x = 0; x < whole; x += COUNT) store(to.corner + x, load(from + x));
         if (whole == to.area.width) continue;
-        store(to.corner + whole, (load(from + whole) & rest) | (load(to.corner + whole) & ~rest));
+        to.put(to.corner + whole, whole, (load(from + whole) & rest) | (load(to.corner + whole) & ~rest),
+               to.area.width - whole);
     }
 }
 
@@ -66,7 +78,7 @@ KIBBO_WIDE void resampleRows(Window to, const Image& source, const Matrix& back,
             const Pixels across = Pixels(u & 255);
             const Pixels pixels = mixed(mixed(gather(from, upper), gather(from + 1, upper), across),
                                         mixed(gather(from, lower), gather(from + 1, lower), across), Pixels(v & 255));
-            combine(to.corner + x, pixels, to.area.width - x, opacity, blend);
+            combine(to, to.corner, x, pixels, opacity, blend);
         }
     }
 }
@@ -105,7 +117,7 @@ std::uint32_t* Image::edit() {
     return pixels_.get();
 }
 
-void Image::survey() const {
+void Image::surveyPatches() const {
     covers_.reserve(std::size_t(patchesAcross()) * (height_ / PATCH + 1));
     for (int y = 0; y < height_; y += PATCH)
         for (int x = 0; x < width_; x += PATCH)
@@ -121,28 +133,29 @@ Image::Cover Image::coverOf(const PixelRect& area) const {
     return Cover(bits);
 }
 
-void Image::clear(const PixelRect& area, Colour colour) {
-    const Window to = windowOn(*this, area.intersection(bounds()));
+void Canvas::clear(const PixelRect& area, Colour colour) const {
+    const Window to = windowOn(pixels_, width_, area.intersection(bounds()));
     const std::uint32_t pixel = pixelOf(colour);
     for (int y = 0; y < to.area.height; ++y) std::fill_n(to.corner + y * to.stride, to.area.width, pixel);
 }
 
-void Image::blit(const Image& source, const Matrix& transform, const PixelRect& area, double alpha,
-                 Surface::Blend blend) {
+void Canvas::blit(const Image& source, const Matrix& transform, const PixelRect& area, double alpha,
+                  Surface::Blend blend) const {
     const auto opacity = std::uint32_t(std::clamp(alpha, 0.0, 1.0) * 255 + 0.5);
     const PixelRect wanted = area.intersection(bounds());
     if (isWholeMove(transform)) {
         const int x = int(transform.tx), y = int(transform.ty);
         const PixelRect shared = wanted.intersection(source.bounds().moved(x, y));
         if (shared.empty()) return;
-        blitRows(windowOn(*this, shared), source.at(shared.x - x, shared.y - y), source.width(), opacity, blend);
+        blitRows(windowOn(pixels_, width_, shared), source.at(shared.x - x, shared.y - y), source.width(), opacity,
+                 blend);
     } else if (const std::optional<Matrix> back = transform.inverted()) {
-        resampleRows(windowOn(*this, wanted), source, *back, opacity, blend);
+        resampleRows(windowOn(pixels_, width_, wanted), source, *back, opacity, blend);
     }
 }
 
-void Image::copy(const Image& source, int x, int y, const PixelRect& area) {
-    copyRows(windowOn(*this, area), source.at(area.x - x, area.y - y), source.width());
+void Canvas::copy(const Image& source, int x, int y, const PixelRect& area) const {
+    copyRows(windowOn(pixels_, width_, area), source.at(area.x - x, area.y - y), source.width());
 }
 
 }  // namespace platform

@@ -35,7 +35,7 @@ public:
 
     /// The same, and quicker, for an area that is no larger than a cell.
     Cover coverOfCell(const engine::PixelRect& area) const {
-        if (covers_.empty()) survey();
+        survey();
         const unsigned left = unsigned(area.x) / PATCH, right = unsigned(area.right() - 1) / PATCH;
         const std::uint8_t* top = &covers_[unsigned(area.y) / PATCH * patchesAcross()];
         const std::uint8_t* bottom = &covers_[unsigned(area.bottom() - 1) / PATCH * patchesAcross()];
@@ -44,6 +44,11 @@ public:
 
     /// Whether it has never been edited.
     bool isBlank() const { return blank_; }
+
+    /// Learns which of its squares are empty or opaque, if it does not know yet. After that, threads may ask at once.
+    void survey() const {
+        if (covers_.empty()) surveyPatches();
+    }
 
     void clear(const engine::PixelRect& area, engine::Colour colour);
 
@@ -59,7 +64,7 @@ private:
     static constexpr int PATCH = engine::Surface::CELL_SIZE;
 
     unsigned patchesAcross() const { return unsigned(width_ + PATCH - 1) / PATCH; }
-    void survey() const;
+    void surveyPatches() const;
 
     int width_;
     int height_;
@@ -68,6 +73,38 @@ private:
     bool blank_;
     mutable std::vector<std::uint8_t> covers_;  ///< of the patches; empty until one is asked for
 };
+
+/// Changes the pixels of an image. Made once for many changes, it lets several threads change separate areas at once.
+class Canvas {
+public:
+    explicit Canvas(Image& image) : pixels_(image.edit()), width_(image.width()), height_(image.height()) {}
+
+    engine::PixelRect bounds() const { return {0, 0, width_, height_}; }
+
+    /// As the same operations of `Image`.
+    void clear(const engine::PixelRect& area, engine::Colour colour) const;
+    void blit(const Image& source, const engine::Matrix& transform, const engine::PixelRect& area, double alpha,
+              engine::Surface::Blend blend) const;
+    void copy(const Image& source, int x, int y, const engine::PixelRect& area) const;
+
+private:
+    std::uint32_t* pixels_;
+    int width_;
+    int height_;
+};
+
+inline void Image::clear(const engine::PixelRect& area, engine::Colour colour) {
+    Canvas(*this).clear(area, colour);
+}
+
+inline void Image::blit(const Image& source, const engine::Matrix& transform, const engine::PixelRect& area,
+                        double alpha, engine::Surface::Blend blend) {
+    Canvas(*this).blit(source, transform, area, alpha, blend);
+}
+
+inline void Image::copy(const Image& source, int x, int y, const engine::PixelRect& area) {
+    Canvas(*this).copy(source, x, y, area);
+}
 
 /// Whether a transform does no more than move by whole pixels.
 inline bool isWholeMove(const engine::Matrix& m) {
