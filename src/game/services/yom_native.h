@@ -52,8 +52,8 @@ public:
     };
 
     /// Until that day the mediation all but leaves out its second network. A date that is out of range, or before
-    /// 2016, throws `std::invalid_argument` and changes nothing.
-    void show_ad_at(int year, int month, int date);
+    /// 2016, throws `std::invalid_argument` and changes nothing; so do the defaults.
+    void show_ad_at(int year = 2014, int month = 1, int date = 1);
     const AdStartDate& adStartDate() const { return adStart_; }
 
     /// Starts the mediation with the server's ids for an app category, or else with the built-in ones. Positions run

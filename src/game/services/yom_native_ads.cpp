@@ -45,10 +45,9 @@ long long dayNumber(const YomNative::AdStartDate& day) {
 
 void YomNative::show_ad_at(int year, int month, int date) {
     setFullScreen();
-    if (year < FIRST_AD_YEAR)
-        throw std::invalid_argument("the ad start year is before " + std::to_string(FIRST_AD_YEAR));
-    if (month < 1 || month > 12) throw std::invalid_argument("the ad start month is not from 1 to 12");
-    if (date < 1 || date > 31) throw std::invalid_argument("the ad start day is not from 1 to 31");
+    if (year < FIRST_AD_YEAR) throw std::invalid_argument("现在已经是2016年了 (#‵′)凸");
+    if (month < 1 || month > 12) throw std::invalid_argument("月份哪能小于1或者大于12？耍我呢？(#‵′)凸");
+    if (date < 1 || date > 31) throw std::invalid_argument("日期哪能小于1或者大于31？(#‵′)凸");
 
     adStart_ = {std::to_string(year), twoDigits(month), twoDigits(date)};
     const int today = phone_.today();

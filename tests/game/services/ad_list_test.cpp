@@ -154,6 +154,7 @@ TEST_F(AdList, BeforeTheStartDateTheFirstNetworkServesAlmostAlone) {
         SCOPED_TRACE(c.today);
         options.phone.today = [date = c.today] { return date; };
         YomNative& phone = connect();
+        EXPECT_THROW(phone.show_ad_at(), std::invalid_argument);
         if (c.date) phone.show_ad_at((*c.date)[0], (*c.date)[1], (*c.date)[2]);
         for (const auto& [year, month, date] : c.rejectedAfter)
             EXPECT_THROW(phone.show_ad_at(year, month, date), std::invalid_argument)
