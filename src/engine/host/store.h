@@ -18,6 +18,8 @@ public:
     /// Reads what was saved under the name. A damaged text is set aside and the store starts empty.
     Store(Storage& storage, std::string name);
 
+    /// Whether anything at all is saved under the key.
+    bool has(const std::string& key) const { return values_.contains(key); }
     /// Each gives none when the key is missing or holds a value of another kind.
     std::optional<double> number(const std::string& key) const { return get<double>(key); }
     std::optional<std::string> text(const std::string& key) const { return get<std::string>(key); }

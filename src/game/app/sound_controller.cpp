@@ -49,13 +49,15 @@ SoundController::SoundController(Store& so, Game& game, std::string clickSnd)
 }
 
 void SoundController::init() {
-    setMusic(so_.flag("music").value_or(true));
-    setSound(so_.flag("sound").value_or(true));
-    Quality saved = Quality::high;
+    // The first start saves every switch, so a store with the sound in it has been written by this panel.
+    const bool saved = so_.has("sound");
+    setMusic(!saved || so_.flag("music").value_or(false));
+    setSound(!saved || so_.flag("sound").value_or(false));
+    Quality quality = Quality::high;
     for (const QualityStep& step : QUALITIES) {
-        if (so_.text("quality") == step.name) saved = step.quality;
+        if (saved && so_.text("quality") == step.name) quality = step.quality;
     }
-    setQuality(saved);
+    setQuality(quality);
 }
 
 bool SoundController::music() const {

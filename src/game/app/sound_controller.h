@@ -20,7 +20,8 @@ public:
     /// `clickSnd` is a sound request for after each change.
     SoundController(Store& so, Game& game, std::string clickSnd = {});
 
-    /// Applies the saved switches, and saves the defaults of those that are missing.
+    /// Applies the saved switches and saves them again. Before anything is saved all is on at high quality; once the
+    /// sound is saved, a switch that is missing from the store, or holds no flag, counts as off.
     void init();
 
     bool music() const;

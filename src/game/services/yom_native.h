@@ -46,9 +46,15 @@ public:
 
     // Banners and interstitials (yom_native_ads.cpp).
 
-    /// Until that day the mediation all but leaves out its second network. Throws `std::invalid_argument` for a date
-    /// that is out of range, or before 2016.
+    /// The day from which both networks of the mediation serve, as it was given: "2016", "07", "05". Empty until set.
+    struct AdStartDate {
+        std::string assign_year, assign_month, assign_date;
+    };
+
+    /// Until that day the mediation all but leaves out its second network. A date that is out of range, or before
+    /// 2016, throws `std::invalid_argument` and changes nothing; so do the defaults.
     void show_ad_at(int year = 2014, int month = 1, int date = 1);
+    const AdStartDate& adStartDate() const { return adStart_; }
 
     /// Starts the mediation with the server's ids for an app category, or else with the built-in ones. Positions run
     /// from 0, top left, to 8, bottom right.
@@ -146,7 +152,8 @@ private:
     engine::Ref<engine::TextField> txtStatus = engine::make<engine::TextField>();
     int interAd_show_count = 0;
 
-    bool _delay_AD = false;
+    AdStartDate adStart_;
+    bool _delay_AD = false;  // before the ad-start date; once set, for the rest of the run
     std::string _appType;
     MediationIds ids_;
     int admobShowRate = 0;

@@ -30,14 +30,29 @@ MediationIds builtInIds(const AdSettings& settings, const std::string& category)
     return of(category);
 }
 
+constexpr int FIRST_AD_YEAR = 2016;
+
+std::string twoDigits(int number) {
+    return (number < 10 ? "0" : "") + std::to_string(number);
+}
+
+/// yyyymmdd, so that days compare as numbers.
+long long dayNumber(const YomNative::AdStartDate& day) {
+    return std::stoll(day.assign_year + day.assign_month + day.assign_date);
+}
+
 }  // namespace
 
 void YomNative::show_ad_at(int year, int month, int date) {
     setFullScreen();
-    if (year < 2016) throw std::invalid_argument("现在已经是2016年了 (#‵′)凸");
+    if (year < FIRST_AD_YEAR) throw std::invalid_argument("现在已经是2016年了 (#‵′)凸");
     if (month < 1 || month > 12) throw std::invalid_argument("月份哪能小于1或者大于12？耍我呢？(#‵′)凸");
     if (date < 1 || date > 31) throw std::invalid_argument("日期哪能小于1或者大于31？(#‵′)凸");
-    if (phone_.today() < year * 10000LL + month * 100 + date) _delay_AD = true;
+
+    adStart_ = {std::to_string(year), twoDigits(month), twoDigits(date)};
+    const int today = phone_.today();
+    const AdStartDate now{std::to_string(today / 10000), twoDigits(today / 100 % 100), twoDigits(today % 100)};
+    if (dayNumber(now) < dayNumber(adStart_)) _delay_AD = true;
 }
 
 void YomNative::initAds(const std::string& appType, std::string_view displayQuality, int banner_position) {

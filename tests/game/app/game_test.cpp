@@ -90,8 +90,40 @@ TEST_F(App, AStoredValueThatMakesNoSenseCountsAsMissing) {
         wait(1000);
         EXPECT_EQ(game().numberLevel, 1) << number;
         EXPECT_EQ(game().doneLevels, 1);
-        EXPECT_TRUE(game().is_music && !game().is_sound);
+        EXPECT_TRUE(!game().is_music && !game().is_sound);
         EXPECT_EQ(store().text("quality"), "high");
+    }
+}
+
+TEST_F(App, OnceTheSoundIsSavedEverySwitchComesFromTheStore) {
+    using Quality = Stage::Quality;
+    const struct {
+        const char* what;
+        std::optional<bool> music, sound;
+        const char* quality;  // null for none
+        bool isMusic, isSound;
+        Quality shown;
+    } cases[] = {
+        {"nothing saved", {}, {}, nullptr, true, true, Quality::high},
+        {"no sound: nothing counts", false, {}, "low", true, true, Quality::high},
+        {"no music", {}, true, "medium", false, true, Quality::medium},
+        {"no music, no quality", {}, false, nullptr, false, false, Quality::high},
+        {"all three", true, false, "low", true, false, Quality::low},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        boot();
+        store().clear();
+        if (c.music) store().setFlag("music", *c.music);
+        if (c.sound) store().setFlag("sound", *c.sound);
+        if (c.quality) store().setText("quality", c.quality);
+        start();
+        wait(1000);
+        EXPECT_EQ(game().is_music, c.isMusic);
+        EXPECT_EQ(game().is_sound, c.isSound);
+        EXPECT_EQ(stage().quality, c.shown);
+        EXPECT_EQ(store().flag("music"), c.isMusic);
+        EXPECT_EQ(store().flag("sound"), c.isSound);
     }
 }
 

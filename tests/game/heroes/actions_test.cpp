@@ -81,6 +81,36 @@ TEST_P(HeroActions, AnActionNeedsItsEntryItsRoomAndItsHeroes) {
     }
 }
 
+TEST_P(HeroActions, WhatAnActionShowsOverTheSelectedHeroIsPressedThroughAndGoesWithTheAction) {
+    Yard game({.phone = phone(), .level = STAGE});
+    game.play(pyramid() + "\n wait 1");
+    ASSERT_EQ(game.big().state(), "pyramid");
+    for (const CharacterHero* hero : game.heroes())
+        EXPECT_EQ(hero->specAct_mc->visible, hero == &game.big()) << hero->classS;
+    engine::Container& overlay = *game.big().specAct_mc;
+    overlay.addChild(engine::makeClip("mc_kibboOnePlace"));
+    const engine::Point spot = overlay.getBounds(game.big().parent()).centre();
+    const std::string pressSpot = "click " + std::to_string(spot.x) + " " + std::to_string(spot.y);
+    int levelPresses = 0;
+    engine::Owner listener;
+    game.level().listen(kibbo::PhysicsWorld::WORLD_MOUSE_DOWN, &listener, [&] { ++levelPresses; });
+
+    // A press on the hero ends the action however the level has tied him; one on the level only while he may move.
+    game.big().canMove = false;
+    game.play(pressSpot);
+    EXPECT_EQ(levelPresses, 1);
+    EXPECT_EQ(game.big().state(), "pyramid");
+    game.big().canMove = true;
+    game.play(pressSpot);
+    EXPECT_EQ(levelPresses, 2);
+    game.expectAllStandAt(LEDGE_Y);
+    EXPECT_EQ(overlay.numChildren(), 0);
+
+    game.slim().setSelected(true);
+    EXPECT_FALSE(overlay.visible);
+    EXPECT_TRUE(game.slim().specAct_mc->visible);
+}
+
 TEST(HeroAiming, AThrowThatIsCutShortFreesThePointer) {
     Yard game({.level = STAGE});
     game.mini().doAct("throw_mini");

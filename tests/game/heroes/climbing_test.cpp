@@ -49,6 +49,22 @@ TEST_P(HeroClimbing, ACableCarriesTheGroupOverAGap) {
     for (const CharacterHero* hero : game.heroes()) EXPECT_GT(hero->x(), 400);
 }
 
+TEST_P(HeroClimbing, APressOnACableSendsTheHeroAlongItAsOnALadder) {
+    Yard game(
+        {.phone = phone(), .level = FLOOR + hero("kibboBig", 200) + R"(<m_aCable x="135" y="360" scaleX="1.75"/>)"});
+    const auto& cable = game.get<kibbo::Cable>("m_aCable");
+    if (!phone()) {
+        game.play("move m_aCable \n wait 0.1");
+        EXPECT_EQ(game.level().objectUnderMouse, &cable);
+        EXPECT_EQ(game.big().mouseHint(), "ladder");
+        EXPECT_EQ(game.level().mouseHelper_mc->rotation(), 90);  // its middle is on the right
+    }
+    game.play("click m_aCable \n wait 0.2");
+    EXPECT_EQ(game.big().state(), "cable");
+    game.expectAllStandAt(FLOOR_Y);
+    EXPECT_GT(game.big().x(), 440);  // carried to the far end
+}
+
 TEST(Ladder, ASwipeAlongItClimbsIt) {
     Yard game({.phone = true, .level = FLOOR + LOFT + R"(<ladder x="330" y="220"/>)" + hero("kibboBig", 250)});
     game.play("swipe 330 450 by 0 -80");
@@ -97,6 +113,16 @@ TEST(Ladder, WithoutADistanceASwitchOnlyMeasuresItsMiddleAgain) {
 TEST(Cable, AFollowerWhoIsNotYetUnderALowOneStillComesAlong) {
     Yard game({.level = FLOOR + trio() + R"(<aCable x="135" y="360" scaleX="3.5"/>)"});
     game.play("click kibboMini +50 -90 \n until idle \n expect every hero.x > 400");
+}
+
+TEST(Cable, LetsThePressThatThrowsMiniThrough) {
+    Yard game({.level = FLOOR + hero("vividIlim", 200) + hero("kibboMini", 240) +
+                        R"(<m_aCable x="100" y="250" scaleX="1.75"/>)"});
+    game.play("click kibboMini \n wait 0.1 \n click kibboMini +0 -35 \n wait 0.3");
+    ASSERT_EQ(game.slim().state(), "throw_mini");
+    game.play("click m_aCable \n wait 0.1");
+    EXPECT_EQ(game.mini()._frame, "fly_mini");
+    EXPECT_FALSE(game.level().mouseBusy);
 }
 
 TEST(Cable, ItsHeightFollowsItsPointsHoweverItIsTurned) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "game/characters/heroes/character_hero.h"
+#include "game/mechanisms/jumping/physics_trampoline.h"
 #include "support/test_game.h"
 
 namespace kibbo {
@@ -35,6 +36,27 @@ TEST(Trampoline, ThrowsLightAndHeavyEquallyHighUnlessItIsOff) {
             rise = std::max(rise, lowest - game.get(test.tag).y());
         }
         EXPECT_NEAR(rise, test.rise, 20) << test.tag;
+    }
+}
+
+TEST(Trampoline, OnlyOneThatTheFirstPartLetsTheClickSwitchTakesThePointer) {
+    for (const int part : {1, 4}) {
+        SCOPED_TRACE(part);
+        const bool clicked = part == 1;
+        TestGame game({.part = part, .level = FLOOR + R"(<caterpillar x="300" y="397"/> <kibboBig x="150" y="400"/>)"});
+        auto& trampoline = game.get<PhysicsTrampoline>("caterpillar");
+        auto& big = game.get<CharacterHero>("kibboBig");
+        game.play("until idle \n move kibboBig +60 0 \n wait 0.1 \n move caterpillar \n wait 0.1");
+        EXPECT_EQ(big.mouseHint() == "onTrampoline", clicked);
+        EXPECT_EQ(trampoline.filters.size(), clicked ? 1u : 0u);
+
+        game.play("click caterpillar \n wait 0.2");
+        EXPECT_EQ(trampoline.isOn, !clicked);
+        EXPECT_EQ(game.sounds().count("caterpillar_transform"), clicked ? 1 : 0);
+        game.play("move 500 300 \n wait 0.1 \n until idle");
+        EXPECT_TRUE(trampoline.filters.empty());
+        EXPECT_NE(big.mouseHint(), "onTrampoline");
+        EXPECT_NEAR(big.x(), clicked ? 150 : 300, 10);  // a click on one that is not switched walks there
     }
 }
 

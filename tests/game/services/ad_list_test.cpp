@@ -132,15 +132,38 @@ TEST_F(AdList, BannersGoAfterEighteenSecondsAndCanBeToggled) {
 }
 
 TEST_F(AdList, BeforeTheStartDateTheFirstNetworkServesAlmostAlone) {
-    for (const auto& [today, configured] : {std::pair{20160601, "b,i,999;m,1;"}, {20161231, "b,i,30;m,70;"}}) {
-        options.phone.today = [date = today] { return date; };
+    using Date = std::array<int, 3>;
+    const std::vector<Date> outOfRange{{2015, 12, 31}, {2030, 13, 1}, {2030, 0, 1}, {2030, 1, 32}, {2030, 1, 0}};
+    const struct {
+        int today;
+        std::optional<Date> date;
+        std::vector<Date> rejectedAfter;
+        const char* kept;
+        const char* configured;
+    } cases[] = {
+        {20160601, Date{2016, 12, 31}, {}, "2016 12 31", "b,i,999;m,1;"},
+        {20161231, Date{2016, 12, 31}, {}, "2016 12 31", "b,i,30;m,70;"},
+        {20170101, Date{2016, 12, 31}, {}, "2016 12 31", "b,i,30;m,70;"},
+        {20160704, Date{2016, 7, 5}, {}, "2016 07 05", "b,i,999;m,1;"},
+        {20160705, Date{2016, 7, 5}, {}, "2016 07 05", "b,i,30;m,70;"},
+        // A rejected date changes nothing, so one in the future cannot delay the ads.
+        {20170101, Date{2016, 12, 31}, outOfRange, "2016 12 31", "b,i,30;m,70;"},
+        {20170101, std::nullopt, outOfRange, "  ", "b,i,30;m,70;"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.today);
+        options.phone.today = [date = c.today] { return date; };
         YomNative& phone = connect();
         EXPECT_THROW(phone.show_ad_at(), std::invalid_argument);
-        EXPECT_THROW(phone.show_ad_at(2030, 13, 1), std::invalid_argument);
-        phone.show_ad_at(2016, 12, 31);
+        if (c.date) phone.show_ad_at((*c.date)[0], (*c.date)[1], (*c.date)[2]);
+        for (const auto& [year, month, date] : c.rejectedAfter)
+            EXPECT_THROW(phone.show_ad_at(year, month, date), std::invalid_argument)
+                << year << " " << month << " " << date;
+        const YomNative::AdStartDate& kept = phone.adStartDate();
+        EXPECT_EQ(kept.assign_year + " " + kept.assign_month + " " + kept.assign_date, c.kept);
         phone.initAds();
         wait(100);
-        EXPECT_EQ(mediation->configured, configured);
+        EXPECT_EQ(mediation->configured, c.configured);
     }
 }
 

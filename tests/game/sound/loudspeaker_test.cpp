@@ -27,7 +27,9 @@ TEST(Loudspeaker, PlaysTheMusicAndFallsSilentDuringAPause) {
 
 TEST(Loudspeaker, PlaysAButtonsClick) {
     engine::MemoryStorage storage;
-    engine::Store(storage, "3Rezure_4_game").setFlag("music", false);
+    engine::Store saved(storage, "3Rezure_4_game");  // as the switches panel leaves it, with the music off
+    saved.setFlag("music", false);
+    saved.setFlag("sound", true);
     support::TestGame game({.level = "<aBlock/>", .storage = &storage, .mixSound = true});
     game.play("wait 1");
     EXPECT_EQ(peakDuring(game, "wait 1"), 0);

@@ -66,8 +66,9 @@ void CharacterHero::setEventListeners(bool on) {
     } else {
         addRemEvList(physWorld, PhysicsWorld::WORLD_MOUSE_UP, &CharacterHero::onWorldMouseUp, on);
     }
-    addRemEvList(
-        onePlace_mc, MOUSE_DOWN, [this] { physWorld->onMouseDownLevel(); }, on);
+    for (DisplayObject* overlay : {static_cast<DisplayObject*>(specAct_mc), static_cast<DisplayObject*>(onePlace_mc)})
+        addRemEvList(
+            overlay, MOUSE_DOWN, [this] { physWorld->onMouseDownLevel(); }, on);
     addRemOverOutSetter(this, on);
     addRemEvList(
         workZone, WorkZone::EVENT_INVENTORY, [this] { enableMovement = true; }, on);

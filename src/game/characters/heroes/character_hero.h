@@ -119,7 +119,10 @@ public:
     bool gainExit = false;        ///< stands in the exit
     double mouseDist = 0;         ///< a sort key for whoever needs one
     Ref<DisplayObject> point_mc;  ///< from where the distance to the pointer is measured
-    std::string start_frame;      ///< attribute: the state to begin in
+    /// An overlay over the hero for what a special action shows, there only while the hero is selected. The end of an
+    /// action empties it, and a press on it is a press on the level, as if it were not there.
+    Ref<Container> specAct_mc;
+    std::string start_frame;  ///< attribute: the state to begin in
 
     // Sounds (hero_sounds.cpp).
 

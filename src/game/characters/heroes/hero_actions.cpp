@@ -137,6 +137,7 @@ void CharacterHero::everySpecAction(bool on, std::string_view act, bool changeSt
     } else if (!on) {
         removeThrowArrow();
     }
+    if (!on) specAct_mc->removeChildren();
 }
 
 void CharacterHero::showThrowArrow(PhysicsMovie* object, Point at, const ThrowArrowParams& params) {

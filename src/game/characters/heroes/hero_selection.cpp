@@ -39,6 +39,8 @@ void CharacterHero::createMarks() {
     onePlace_mc->setAlpha(0);
     addChildAt(onePlace_mc, childIndex(myMC));
 
+    specAct_mc = addChild(make<Container>());
+    specAct_mc->visible = false;
     act_plate_mc = addChild(make<Container>());
     act_plate_mc->visible = false;
 }
@@ -46,6 +48,7 @@ void CharacterHero::createMarks() {
 void CharacterHero::setSelected(bool on) {
     if (on && physWorld->mouseBusy) return;
     const bool changed = std::exchange(_isSelected, on) != on;
+    specAct_mc->visible = on;
     setActPlateVisible(actionCanBe());
     if (on) {
         moveForwardLayer();

@@ -7,14 +7,15 @@ namespace kibbo {
 /// Something that heroes climb. It holds the geometry; the climbing is the hero's.
 class ClimbingBase : public PhysicsMovie {
 public:
-    using PhysicsMovie::PhysicsMovie;
+    /// Takes presses from the start, with the hand cursor.
+    explicit ClimbingBase(std::string_view tag);
 
     /// The middle, in level coordinates.
     virtual double centerX() const = 0;
     /// The lower edge as it is now, in level coordinates.
     double currentDownY() const { return levelBounds().bottom(); }
 
-    /// Sends the current hero up or down.
+    /// Sends the current hero up, down or along, when the pointer's hint offers that.
     void mouseDown() override;
 
     /// Not 0: it catches flying heroes by itself. Above 0 it takes one who is not selected without touching him.

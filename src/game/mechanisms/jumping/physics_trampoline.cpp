@@ -32,8 +32,10 @@ PhysicsTrampoline::PhysicsTrampoline(std::string_view tag) : PhysicsMovie(tag), 
 void PhysicsTrampoline::setEventListeners(bool on) {
     PhysicsMovie::setEventListeners(on);
     setContactListeners(on);
+    // One that is not clicked takes no pointer at all, so that a click on it walks or jumps as if it were not there.
     if (!onOff) return;
     setMouseEnbl(true);
+    addRemOverOutSetter(this, on);  // the heroes' hint then says that a click switches it
     addRemEvList(
         this, MOUSE_OVER, [this] { filters = {HOVER_GLOW}; }, on);
     addRemEvList(
