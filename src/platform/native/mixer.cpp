@@ -14,8 +14,8 @@ constexpr float KNEE = 0.8F;
 constexpr float CEILING = 0.99F;
 /// The limiter lets go with a time constant of 0.2 s.
 constexpr float RELEASE = 1 - 5.0F / Mixer::SAMPLE_RATE;
-/// What the shared clips that were played lately may hold between them, so that an effect that comes again is not
-/// decoded again: a dozen short effects. Memory is tight, and clips that are playing are kept by their voices anyway.
+/// What the shared clips that were played lately, and that no voice plays now, may hold between them, so that a sound
+/// that comes again is not decoded again: a dozen short effects, or a short loop. Memory is tight.
 constexpr std::size_t RECENT_BYTES = 512 << 10;
 /// What a shared clip decodes at a time, so that a voice that starts far into one needs no large buffer.
 constexpr long DECODED_AT_A_TIME = 4096;
@@ -82,10 +82,15 @@ std::shared_ptr<Mixer::SharedClip> Mixer::sharedClip(const std::string& clip, st
     stream = VorbisStream::open(assets_.read("sounds/" + clip + ".ogg").value_or(""));
     if (!stream || stream->length() > LONGEST_SHARED) return nullptr;
     recent_.emplace_front(clip, std::make_shared<SharedClip>(std::move(stream)));
-    std::size_t bytes = 0;
-    for (auto entry = recent_.begin(); entry != recent_.end();) {
-        bytes += entry->second->bytes();
-        entry = bytes > RECENT_BYTES && entry != recent_.begin() ? recent_.erase(entry) : std::next(entry);
+    // A clip that a voice plays is kept by the voice anyway, and costs the budget nothing.
+    std::size_t idleBytes = 0;
+    for (auto entry = std::next(recent_.begin()); entry != recent_.end();) {
+        if (entry->second.use_count() > 1) {
+            ++entry;
+            continue;
+        }
+        idleBytes += entry->second->bytes();
+        entry = idleBytes > RECENT_BYTES ? recent_.erase(entry) : std::next(entry);
     }
     return recent_.front().second;
 }
