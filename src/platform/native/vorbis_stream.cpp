@@ -25,6 +25,10 @@ long VorbisStream::length() const {
     return ov_pcm_total(file_.get(), -1);
 }
 
+int VorbisStream::channels() const {
+    return ov_info(file_.get(), 0)->channels > 1 ? 2 : 1;
+}
+
 void VorbisStream::read(long position, std::span<StereoSample> out) {
     std::fill(out.begin(), out.end(), StereoSample{});
     if (ov_pcm_tell(file_.get()) != position && ov_pcm_seek(file_.get(), position) != 0) return;

@@ -26,6 +26,8 @@ public:
 
     /// In samples.
     long length() const;
+    /// 1 or 2, of the file's first link.
+    int channels() const;
 
     /// Fills `out` from the given sample on; with silence where the file has no more or is damaged.
     void read(long position, std::span<StereoSample> out);

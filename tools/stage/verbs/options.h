@@ -41,5 +41,6 @@ int disturb(const Options& options);
 int check(const Options& options);
 int bench(const Options& options);
 int memory(const Options& options);
+int listen(const Options& options);
 
 }  // namespace stage

@@ -112,10 +112,10 @@ Script Setup::walkthroughOf(int entry) const {
                              std::to_string(launch.build.partNo));
 }
 
-Run::Run(Setup& setup)
+Run::Run(Setup& setup, engine::AudioOutput* audio)
     : setup_(setup),
       storage_(makeStorage(setup.options.game.saveDir)),
-      game_(setup.launch, setup.native.lend(), *storage_),
+      game_(setup.launch, setup.native.lend(audio), *storage_),
       player_(setup.options.sloppy ? std::optional(setup.launch.seed) : std::nullopt) {}
 
 platform::Camera& Run::camera() {

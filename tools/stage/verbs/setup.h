@@ -49,7 +49,8 @@ private:
 /// One run of the game, with a player at it.
 class Run {
 public:
-    explicit Run(Setup& setup);
+    /// The game's sounds go to `audio`, if it is given.
+    explicit Run(Setup& setup, engine::AudioOutput* audio = nullptr);
 
     /// Draws the stage, and gives the picture.
     const platform::CairoSurface& draw();

@@ -81,6 +81,9 @@ void addGameVerbs(CLI::App& app, int& status) {
     add("check", check, "See that every tag, clip and sound that is named exists, and that no asset is unused");
     add("bench", bench, "Measure what a frame costs in each entry");
     add("memory", memory, "Measure the heap over restarts of an entry, or over passes through the part");
+    add("listen", listen, "Mix the sound of each entry's walkthrough, and measure what the mixer costs")
+        .add_option("--out", options->out, "Write the samples here, as 32-bit floats, left and right in turn")
+        ->type_name("FILE");
 }
 
 }  // namespace stage
