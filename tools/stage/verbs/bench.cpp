@@ -33,8 +33,8 @@ double medianOf(std::vector<double> values) {
     return *middle;
 }
 
-/// What no way of drawing a whole frame can beat: copying one.
-double floorOf(const platform::CairoSurface& frame) {
+/// What no way of drawing a whole frame can beat: copying one, in milliseconds, as often as it was tried.
+std::vector<double> floorsOf(const platform::CairoSurface& frame) {
     // Called through a volatile pointer, or the compiler would drop copies that nobody reads.
     void* (*volatile copy)(void*, const void*, std::size_t) = std::memcpy;
     std::vector<std::uint32_t> target(frame.pixels().size());
@@ -42,7 +42,7 @@ double floorOf(const platform::CairoSurface& frame) {
     for (Stopwatch watch; times.size() < FLOOR_TRIES; times.push_back(watch.lap())) {
         copy(target.data(), frame.pixels().data(), frame.pixels().size_bytes());
     }
-    return medianOf(times);
+    return times;
 }
 
 /// The first text loads the fonts. The real program has that behind it when its loading screen shows.
@@ -68,8 +68,8 @@ double restartMs(Setup& setup) {
 struct Figures {
     double openMs = 0;
     std::vector<double> frames;  ///< milliseconds
-    double floorMs = 0;
-    double logicSpeed = 0;  ///< in times real time
+    std::vector<double> floors;  ///< milliseconds
+    double logicSpeed = 0;       ///< in times real time
 };
 
 Figures playThrough(Setup& setup, int entry) {
@@ -99,18 +99,18 @@ Figures playThrough(Setup& setup, int entry) {
     const Verdict verdict = playEntry(run.player(), script, scripted ? std::nullopt : std::optional(IDLE_SECONDS));
     if (frames.empty()) throw std::runtime_error("entry " + std::to_string(entry) + " showed no frame");
 
-    return {openMs, frames, floorOf(run.draw()), verdict.seconds * 1000 / logicMs};
+    return {openMs, frames, floorsOf(run.draw()), verdict.seconds * 1000 / logicMs};
 }
 
-/// Prints the entry's line, and gives its median frame in floors.
-double measure(Setup& setup, int entry) {
-    const auto [openMs, frames, floorMs, logicSpeed] = playThrough(setup, entry);
+/// Prints the entry's line, and gives its median frame. The copies that make the floor are added to `floors`.
+double measure(Setup& setup, int entry, std::vector<double>& floors) {
+    const auto [openMs, frames, floorTimes, logicSpeed] = playThrough(setup, entry);
     const double medianMs = medianOf(frames);
-    std::printf("%5d %7zu %8.1f %10.1f %9.2f %8.1f %8.3f %11.1f %11.0f\n", entry, frames.size(), openMs,
-                restartMs(setup), medianMs, *std::max_element(frames.begin(), frames.end()), floorMs,
-                medianMs / floorMs, logicSpeed);
+    std::printf("%5d %7zu %8.1f %10.1f %9.2f %8.1f %8.3f %11.0f\n", entry, frames.size(), openMs, restartMs(setup),
+                medianMs, *std::max_element(frames.begin(), frames.end()), medianOf(floorTimes), logicSpeed);
     std::fflush(stdout);
-    return medianMs / floorMs;
+    floors.insert(floors.end(), floorTimes.begin(), floorTimes.end());
+    return medianMs;
 }
 
 }  // namespace
@@ -120,10 +120,14 @@ int bench(const Options& options) {
     const std::vector<int> entries = setup.entries();
     if (entries.empty()) throw std::runtime_error("this part has no levels to measure");
     startUp(setup);
-    std::puts("entry  frames  open ms restart ms median ms worst ms floor ms frame/floor logic speed");
-    double worst = 0;
-    for (const int entry : entries) worst = std::max(worst, measure(setup, entry));
-    std::printf("frame/floor %.2f\n", worst);
+    std::puts("entry  frames  open ms restart ms median ms worst ms floor ms logic speed");
+    // The floor is the machine's, so it is taken over the whole run: after each entry, to see the same machine.
+    std::vector<double> floors;
+    std::pair<double, int> worst{0, 0};
+    for (const int entry : entries) worst = std::max(worst, {measure(setup, entry, floors), entry});
+    const double floorMs = medianOf(floors);
+    std::printf("floor %.3f ms; worst median %.2f ms, in entry %d\n", floorMs, worst.first, worst.second);
+    std::printf("frame/floor %.2f\n", worst.first / floorMs);
     return 0;
 }
 
