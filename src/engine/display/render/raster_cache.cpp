@@ -1,5 +1,6 @@
 #include "engine/display/render/raster_cache.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace engine {
@@ -8,6 +9,8 @@ namespace {
 /// Longer than most loops.
 constexpr std::uint64_t FRAMES_KEPT_UNUSED = 100;
 constexpr std::uint64_t FRAMES_BETWEEN_SWEEPS = 10;
+/// A raster used within so many frames counts as on show a moment ago.
+constexpr std::uint64_t FRAMES_OF_RECENT_USE = 16;
 
 constexpr std::size_t BYTES_OF_BOOKKEEPING = 512;
 
@@ -42,7 +45,17 @@ void RasterCache::dropIfUnused(Entries::value_type*& entry, std::uint64_t frames
 void RasterCache::endFrame(std::size_t spareBytes) {
     if (frame_ % FRAMES_BETWEEN_SWEEPS == 0)
         for (auto& entry : byAge_) dropIfUnused(entry, FRAMES_KEPT_UNUSED);
-    for (auto entry = byAge_.rbegin(); bytes_ > bytesInUse_ + spareBytes; ++entry) dropIfUnused(*entry, 1);
+    for (auto entry = byAge_.rbegin(); entry != byAge_.rend() && bytes_ > bytesInUse_ + spareBytes; ++entry)
+        dropIfUnused(*entry, FRAMES_OF_RECENT_USE);
+    if (bytes_ > bytesInUse_ + spareBytes) {
+        std::vector<Entries::value_type**> recent;
+        for (auto& entry : byAge_)
+            if (entry && entry->second.lastUsed != frame_) recent.push_back(&entry);
+        std::stable_sort(recent.begin(), recent.end(),
+                         [](auto* a, auto* b) { return (*a)->second.lastUsed < (*b)->second.lastUsed; });
+        for (auto next = recent.begin(); next != recent.end() && bytes_ > bytesInUse_ + spareBytes; ++next)
+            dropIfUnused(**next, 1);
+    }
     std::erase(byAge_, nullptr);
     bytesInUse_ = bytesAdded_ = 0;
     bytesOfNewScene_ = spareBytes / 2;

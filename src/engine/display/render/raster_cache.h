@@ -16,7 +16,9 @@ struct Raster {
 };
 
 /// Keeps rasters by hash. When room is short it drops the newest: animations loop, so the raster that has gone unused
-/// for longest is the very one that is needed next. Besides, the newest one's memory is quick to use again.
+/// for longest is the very one that is needed next. Besides, the newest one's memory is quick to use again. But what
+/// was on show a moment ago goes last, and the longest away of it first: a thing that moves comes back to the same few
+/// places among the pixels within frames.
 class RasterCache {
 public:
     /// Null when there is none. A raster stays valid until `endFrame`, and finding it counts as using it.
