@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 namespace engine {
 
@@ -21,6 +22,7 @@ void Container::addChildAt(DisplayObject* child, int index) {
     if (child->stage_ && !stage_) child->removeFromParent();
     if (child->parent_) child->parent_->detach(child);
     children_.insert(children_.begin() + std::clamp(index, 0, numChildren()), kept);
+    innerKnown_ = false;
     child->parent_ = this;
     if (!stage_ || child->stage_) return;
     setStage(*child, stage_);
@@ -42,6 +44,16 @@ void Container::removeChildren() {
 void Container::swapChildren(DisplayObject* a, DisplayObject* b) {
     const int indexA = childIndex(a), indexB = childIndex(b);
     if (indexA >= 0 && indexB >= 0) std::swap(children_[indexA], children_[indexB]);
+    innerKnown_ = false;
+}
+
+const std::vector<Container*>& Container::innerContainers() {
+    if (!std::exchange(innerKnown_, true)) {
+        inner_.clear();
+        for (DisplayObject* child : children_)
+            if (Container* inner = child->asContainer()) inner_.push_back(inner);
+    }
+    return inner_;
 }
 
 DisplayObject* Container::childAt(int index) const {
@@ -123,6 +135,7 @@ void Container::announce(DisplayObject& root, bool joined) {
 
 void Container::detach(DisplayObject* child) {
     children_.erase(children_.begin() + childIndex(child));
+    innerKnown_ = false;
     child->parent_ = nullptr;
 }
 

@@ -36,6 +36,9 @@ public:
     const std::vector<Ref<DisplayObject>>& children() const { return children_; }
     int numChildren() const { return int(children_.size()); }
 
+    /// The children that are containers too, in order: all that a walk through the tree for clips has to visit.
+    const std::vector<Container*>& innerContainers();
+
     /// Null beyond the ends.
     DisplayObject* childAt(int index) const;
 
@@ -73,6 +76,8 @@ private:
     void detach(DisplayObject* child);
 
     std::vector<Ref<DisplayObject>> children_;
+    std::vector<Container*> inner_;  ///< as `innerContainers` gives it, when `innerKnown_`
+    bool innerKnown_ = false;
 };
 
 }  // namespace engine

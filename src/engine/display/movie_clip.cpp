@@ -78,10 +78,10 @@ void MovieClip::setFrameScript(int frame, const Owner& owner, std::function<void
 }
 
 void MovieClip::collectMoving(Container& root, std::vector<MovieClip*>& clips) {
-    for (DisplayObject* child : root.children()) {
-        MovieClip* clip = child->asClip();
+    for (Container* inner : root.innerContainers()) {
+        MovieClip* clip = inner->asClip();
         if (clip && (clip->arriving_ || (clip->playing_ && clip->totalFrames() > 1))) clips.push_back(clip);
-        if (Container* inner = child->asContainer()) collectMoving(*inner, clips);
+        collectMoving(*inner, clips);
     }
 }
 

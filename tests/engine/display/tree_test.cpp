@@ -120,6 +120,31 @@ TEST_F(Tree, ThePointerMeetsWhatTakesInputAndShows) {
     EXPECT_EQ(hit(270), "below");
 }
 
+// The walk that advances clips visits only the containers among the children; that list must follow every change.
+TEST_F(Tree, TheInnerContainersFollowEveryChangeOfTheChildren) {
+    Container* root = stage.addChild(make<Container>());
+    Container* a = box(*root, "a");
+    root->addChild(make<Shape>());
+    Container* b = box(*root, "b");
+    Container* c = box(stage, "c");
+    const auto inner = [&] {
+        std::vector<std::string> names;
+        for (const Container* container : root->innerContainers()) names.push_back(container->name);
+        return names;
+    };
+    EXPECT_THAT(inner(), ElementsAre("a", "b"));
+    root->swapChildren(a, b);
+    EXPECT_THAT(inner(), ElementsAre("b", "a"));
+    root->addChildAt(c, 1);
+    EXPECT_THAT(inner(), ElementsAre("b", "c", "a"));
+    root->addChildAt(b, 9);  // a move within the same parent
+    EXPECT_THAT(inner(), ElementsAre("c", "a", "b"));
+    a->removeFromParent();
+    EXPECT_THAT(inner(), ElementsAre("c", "b"));
+    root->removeChildren();
+    EXPECT_TRUE(inner().empty());
+}
+
 TEST_F(Tree, BoundsCountHiddenChildrenButNotDecorativeOnes) {
     Container* outer = box(stage, "outer", {300, 200});
     box(*outer, "hidden", {100, 0})->visible = false;
