@@ -16,8 +16,16 @@ struct Window {
     PixelRect area;
     int room;  ///< pixels from the left of the area to the end of the image's row
 
-    /// Writes the lanes at `x` of each row, of which the first `count` have changed. Whole vectors are quicker, but one
-    /// that reached over the end of a row would write the start of the next, which another thread may be painting.
+    /// Reads the lanes at `x` of a row, of which the first `count` are wanted. Whole vectors are quicker, but one that
+    /// reached over the end of a row would read the start of the next, which another thread may be painting.
+    [[gnu::always_inline]] Pixels get(const std::uint32_t* from, int x, int count) const {
+        if (room - x >= COUNT) return load(from);
+        Pixels pixels{};
+        std::memcpy(&pixels, from, std::size_t(std::min(count, COUNT)) * sizeof *from);
+        return pixels;
+    }
+
+    /// Writes them back, of which the first `count` have changed.
     [[gnu::always_inline]] void put(std::uint32_t* to, int x, Pixels pixels, int count) const {
         if (room - x >= COUNT)
             store(to, pixels);
@@ -37,9 +45,9 @@ Window windowOn(std::uint32_t* pixels, int width, const PixelRect& area) {
     std::uint32_t* to = row + x;
     if (opacity != 255) source = scaled(source, Pixels{} + opacity);
     if (blend == Surface::Blend::over)
-        window.put(to, x, over(count < COUNT ? source & first(count) : source, load(to)), count);
+        window.put(to, x, over(count < COUNT ? source & first(count) : source, window.get(to, x, count)), count);
     else
-        window.put(to, x, scaled(load(to), (source | ~first(count)) >> 24), count);
+        window.put(to, x, scaled(window.get(to, x, count), (source | ~first(count)) >> 24), count);
 }
 
 KIBBO_WIDE void blitRows(Window to, const std::uint32_t* from, int stride, std::uint32_t opacity,
@@ -51,14 +59,12 @@ KIBBO_WIDE void blitRows(Window to, const std::uint32_t* from, int stride, std::
     }
 }
 
+/// The rest of a row is copied pixel by pixel: the source may be the backdrop, whose next row another thread paints.
 KIBBO_WIDE void copyRows(Window to, const std::uint32_t* from, int stride) {
-    const int whole = to.area.width / COUNT * COUNT;
-    const Pixels rest = first(to.area.width - whole);
+    const int whole = to.area.width / COUNT * COUNT, rest = to.area.width - whole;
     for (int y = 0; y < to.area.height; ++y, to.corner += to.stride, from += stride) {
         for (int x = 0; x < whole; x += COUNT) store(to.corner + x, load(from + x));
-        if (whole == to.area.width) continue;
-        to.put(to.corner + whole, whole, (load(from + whole) & rest) | (load(to.corner + whole) & ~rest),
-               to.area.width - whole);
+        if (rest > 0) std::memcpy(to.corner + whole, from + whole, std::size_t(rest) * sizeof *from);
     }
 }
 
