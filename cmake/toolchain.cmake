@@ -33,6 +33,10 @@ if(KIBBO_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
   add_link_options(-fsanitize=address,undefined)
 endif()
+if(KIBBO_SANITIZE_THREADS)
+  add_compile_options(-fsanitize=thread)
+  add_link_options(-fsanitize=thread)
+endif()
 
 # kibbo_library(<target> <folder>...): a static library of every source below the folders but a main.cpp.
 function(kibbo_library target)

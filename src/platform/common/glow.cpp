@@ -12,8 +12,9 @@ using namespace engine;
 
 namespace {
 
-/// Compiles a loop a second time for processors with wide registers, where one vector holds all the lanes.
-#if defined(__x86_64__) && !defined(__clang__)
+/// Compiles a loop a second time for processors with wide registers, where one vector holds all the lanes. Not under
+/// TSan, which cannot run the code that picks one of the two as the program starts.
+#if defined(__x86_64__) && !defined(__clang__) && !defined(__SANITIZE_THREAD__)
 #define WIDE_LOOP [[gnu::target_clones("avx2", "default")]]
 #else
 #define WIDE_LOOP

@@ -5,8 +5,9 @@
 
 #include "engine/display/colour.h"
 
-/// Marks an inner loop, which is then compiled a second time for processors with wide registers.
-#if defined(__x86_64__) && !defined(__clang__)
+/// Marks an inner loop, which is then compiled a second time for processors with wide registers. Not under TSan, which
+/// cannot run the code that picks one of the two as the program starts.
+#if defined(__x86_64__) && !defined(__clang__) && !defined(__SANITIZE_THREAD__)
 #define KIBBO_WIDE [[gnu::target_clones("avx2", "default")]]
 #else
 #define KIBBO_WIDE
