@@ -211,8 +211,6 @@ private:
 
 Collage::Collage(Workers& workers) : workers_(&workers) {}
 Collage::~Collage() = default;
-Collage::Collage(Collage&&) noexcept = default;
-Collage& Collage::operator=(Collage&&) noexcept = default;
 
 void Collage::compose(Image& target, std::span<const PixelRect> areas, Colour background,
                       std::span<const Piece> pieces) {

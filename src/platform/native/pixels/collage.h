@@ -17,8 +17,6 @@ public:
     /// Large changes are shared out among `workers`.
     explicit Collage(Workers& workers = Workers::shared());
     ~Collage();
-    Collage(Collage&&) noexcept;
-    Collage& operator=(Collage&&) noexcept;
 
     /// As `Surface::Layer`.
     struct Piece {

@@ -28,8 +28,6 @@ public:
     /// when all calls have. Tasks must not throw.
     void share(int count, const std::function<void(int)>& task);
 
-    int threads() const { return helpers_ + 1; }
-
 private:
     void help();
     void take(const std::function<void(int)>& task, int count);
