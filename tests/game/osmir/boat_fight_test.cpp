@@ -66,6 +66,17 @@ TEST(BoatFight, AHitSparesTheBoatNinjaForAWhileAndALateOneMakesHimDropHisStone) 
     EXPECT_EQ(game.sounds().count("stone_water_j"), 1);
 }
 
+TEST(BoatFight, AThrowThatOutlastsTheWinStillEndsWithTheAimBackAndTheHeroesStanding) {
+    support::TestGame game({.entry = BOAT_FIGHT});
+    game.get<MiniGamBoatOsmir>("minigameBoatOsmir").ninjaBoatAnim->kHits = MiniGamBoatOsmir::HITS_TO_WIN - 1;
+    game.play("click 300 200 \n expect el_j10_vividi.label = shoot");
+    strike(game, BOAT_NINJA);
+    game.play(R"(until won within 0.1
+                 expect mc_throw_arrow hidden
+                 until el_j10_vividi.label = stand within 1
+                 expect mc_throw_arrow visible)");
+}
+
 TEST(BoatFight, OnAPhoneTheReleaseThrowsAndAlwaysToTheRight) {
     support::TestGame game({.phone = true, .entry = BOAT_FIGHT});
     game.play(R"(press 60 470

@@ -33,6 +33,14 @@ MiniGamBoatOsmir::MiniGamBoatOsmir(std::string_view tag) : PhysicsMovie(tag) {
 
     kibboAnim = make<BaseAnimation1f>(vividi_mc.get());
     kibboAnim->staticFrame = "stand";
+    kibboAnim->isEndAnimsStatic = false;  // a wreck stays wrecked
+    kibboAnim->endHandler = [this] { onHeroesAnimationEnd(); };
+    kibboAnim->showStatic();
+}
+
+void MiniGamBoatOsmir::onHeroesAnimationEnd() {
+    if (kibboAnim->anim() != "shoot") return;
+    aim.arrow_mc->visible = true;
     kibboAnim->showStatic();
 }
 
@@ -54,7 +62,7 @@ void MiniGamBoatOsmir::onEF() {
 }
 
 void MiniGamBoatOsmir::throwStone() {
-    if (isDone || (prevShootT && now() - *prevShootT < THROW_GAP_MS)) return;
+    if (isDone || !aim.arrow_mc->visible || (prevShootT && now() - *prevShootT < THROW_GAP_MS)) return;
     prevShootT = now();
     aim.follow(!Game::isWebLayout);  // a quick tap can come and go between two ticks
 
@@ -133,7 +141,6 @@ void MiniGamBoatOsmir::win() {
 void MiniGamBoatOsmir::boomPlayer(bool byStone) {
     if (isDone) return;
     decide();
-    kibboAnim->isEndAnimsStatic = false;
     kibboAnim->showAnimation(byStone ? "killed" : "killed2", false);
     getWZ()->onLoose();
     Game::iAm->playSound("wood_crash", HEROES_BOAT.x);

@@ -39,6 +39,7 @@ private:
     };
 
     void onEF();
+    void onHeroesAnimationEnd();
     void throwStone();
     void addNinjaStone();
     void moveNinjaStones();
