@@ -27,7 +27,9 @@ MiniGamBoatOsmir::MiniGamBoatOsmir(std::string_view tag) : PhysicsMovie(tag) {
     addChild(makeClip("el_j10_back"));
     rocks_mc = addChild(make<DriftingRocks>(*this, clock));
     ninja_stones_mc = addChild(make<Container>());
-    ninjaBoatAnim = make<BoatNinjaAnimation>(addChildExt(this, makeClip("el_j10_ninja"), NINJA_BOAT.x, NINJA_BOAT.y));
+    MovieClip* ninjaBoat_mc = addChildExt(this, makeClip("el_j10_ninja"), NINJA_BOAT.x, NINJA_BOAT.y);
+    ninjaBoatAnim = make<BoatNinjaAnimation>(ninjaBoat_mc);
+    hits_mc = ninjaBoat_mc->clip("hits_mc");
     vividi_mc = addChildExt(this, makeClip("el_j10_vividi"), HEROES_BOAT.x, HEROES_BOAT.y);
     addChildExt(vividi_mc, aim.arrow_mc, ARROW.x, ARROW.y);
 
@@ -123,6 +125,7 @@ void MiniGamBoatOsmir::hitNinjas(Cocos& bullet, Point globalPoint) {
         if (!ninja->checkBullet(bullet, globalPoint)) continue;
         Cocos::sound(bullet.x());
         bullet.removeMe();
+        if (ninja == ninjaBoatAnim.get()) hits_mc->gotoAndStop(std::min(ninja->kHits, HITS_TO_WIN) + 1);
         if (!isDone && ninjaBoatAnim->kHits >= HITS_TO_WIN) win();
     }
 }
