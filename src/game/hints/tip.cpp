@@ -67,7 +67,11 @@ void Tip::setEventListeners(bool on) {
 void Tip::createMyObject() {
     PhysicsMovie::createMyObject();
     writeCaption();
-    if (arrow != 0) myMC->gotoAndStop(arrow + 1);
+    if (arrow != 0) {
+        // A variant frame brings its own pointer and finger.
+        myMC->gotoAndStop(arrow + 1);
+        showControlsOfLayout(*myMC);
+    }
     if (arrow == ARROW_AFTER_CAPTION && (!Game::isWebLayout || Game::partNo >= 4)) placeArrowAfterCaption();
     setColor();
     if (vis) {

@@ -74,8 +74,10 @@ TEST(Tip, HeroesAndSwitchesHaveOneSayButItemsAndExitsMany) {
 
 TEST(Tip, EachLayoutHasItsOwnHintsAndControls) {
     for (const bool phone : {false, true}) {
+        // The throwing card's second frame is a level's own version of it, with controls of its own.
         TestGame game(
-            {.phone = phone, .level = withHero(R"(<tip id="1" mob="0"/> <tip id="2" mob="2"/> <tip_go delay="2"/>)")});
+            {.phone = phone, .level = withHero(R"(<tip id="1" mob="0"/> <tip id="2" mob="2"/> <tip_go delay="2"/>
+                                            <tip_throw_arrow arrow="1"/>)")});
         EXPECT_EQ(isShown(game, "tip#1"), !phone);
         EXPECT_EQ(isShown(game, "tip#2"), phone);
 
@@ -86,6 +88,9 @@ TEST(Tip, EachLayoutHasItsOwnHintsAndControls) {
         EXPECT_TRUE(late.visible && late.alpha() == 1);
         EXPECT_EQ(game.get("tip_go.web_mc").visible, !phone);
         EXPECT_EQ(game.get("tip_go.phone_mc").visible, phone);
+        EXPECT_EQ(game.get<Tip>("tip_throw_arrow").myMC->currentFrame(), 2);
+        EXPECT_EQ(game.get("tip_throw_arrow.web_mc").visible, !phone);
+        EXPECT_EQ(game.get("tip_throw_arrow.phone_mc").visible, phone);
     }
 }
 
