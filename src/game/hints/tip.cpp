@@ -67,7 +67,10 @@ void Tip::setEventListeners(bool on) {
 void Tip::createMyObject() {
     PhysicsMovie::createMyObject();
     writeCaption();
-    if (arrow != 0) myMC->gotoAndStop(arrow + 1);
+    if (arrow != 0) {
+        myMC->gotoAndStop(arrow + 1);
+        showControlsOfLayout(*myMC);  // the variant's pointer and finger have only now been made
+    }
     if (arrow == ARROW_AFTER_CAPTION && (!Game::isWebLayout || Game::partNo >= 4)) placeArrowAfterCaption();
     setColor();
     if (vis) {
