@@ -68,9 +68,8 @@ void Tip::createMyObject() {
     PhysicsMovie::createMyObject();
     writeCaption();
     if (arrow != 0) {
-        // A variant frame brings its own pointer and finger.
         myMC->gotoAndStop(arrow + 1);
-        showControlsOfLayout(*myMC);
+        showControlsOfLayout(*myMC);  // the variant's pointer and finger have only now been made
     }
     if (arrow == ARROW_AFTER_CAPTION && (!Game::isWebLayout || Game::partNo >= 4)) placeArrowAfterCaption();
     setColor();

@@ -155,6 +155,27 @@ TEST(EduFinger, TheThrowingFingerFollowsSlimAndTheThrow) {
     EXPECT_EQ(finger.currentLabel(), "pull");
 }
 
+TEST(EduFinger, AVariantKeepsMovingAndShowsTheHandOfItsLayout) {
+    for (const bool phone : {false, true}) {
+        TestGame game(
+            {.phone = phone,
+             .level = withHero(R"(<edu_click id="1" colorVar="-1"/> <edu_click id="2" arrow="1" colorVar="-1"/>
+                                            <tip id="3" vis="0"/>)")});
+        const auto gesture = [&](const char* path) { return game.get<Tip>(path).myMC->clip("in_mc"); };
+        EXPECT_EQ(game.get<Tip>("edu_click#2").myMC->currentFrame(), 2);
+        EXPECT_EQ(game.get("edu_click#2.in_mc.web_mc").visible, !phone);
+        EXPECT_EQ(game.get("edu_click#2.in_mc.phone_mc").visible, phone);
+        for (const char* path : {"edu_click#1", "edu_click#2"}) {
+            const int before = gesture(path)->currentFrame();
+            game.wait(0.3);
+            EXPECT_NE(gesture(path)->currentFrame(), before) << path;
+        }
+        game.get<Tip>("tip").show(true);
+        EXPECT_FALSE(isShown(game, "edu_click#2"));
+        EXPECT_FALSE(gesture("edu_click#2")->isPlaying());
+    }
+}
+
 TEST(EduFinger, ComesForwardWithoutSinkingAnythingElse) {
     TestGame game({.phone = true, .level = withHero(R"(<edu_up vis="0"/> <tip vis="0"/> <light_tip/>)")});
     const auto depth = [&](const char* tag) { return WorkZone::iAm->objectsMc->childIndex(&game.get(tag)); };
