@@ -119,6 +119,17 @@ TEST(Street, TheMagnetsLetGoLeavesTheDogRunningOnToWhereverItRanBefore) {
     }
 }
 
+TEST(Street, TheHeroesWhoStandAtTheConsoleLeaveItsBoxToThePointer) {
+    for (const bool phone : {false, true}) {
+        SCOPED_TRACE(phone);
+        TestGame game({.phone = phone,
+                       .level = R"(<aBlock x="325" y="360" scaleX="8" scaleY=".12"/> <br7_pult x="300" y="354" id="2"/>
+                                   <kibboBig x="300" y="334"/> <vividIlim x="280" y="341"/>)"});
+        game.play("until idle \n wait 1 \n click br7_pult +0 -100 \n wait 0.5");
+        EXPECT_TRUE(game.holds("mc_m_br7_pult visible or mc_j2_pult visible"));
+    }
+}
+
 TEST(Street, TheLeverAloneOnlyScaresTheCleanerAway) {
     TestGame game({.entry = 12});
     game.play("until idle \n click kibboBig \n click 130 425 \n until idle \n wait 0.6 \n click j4_lever \n wait 8");
