@@ -9,6 +9,7 @@
 #include "game/mechanisms/climbing/jump_point.h"
 #include "game/mechanisms/climbing/ladder.h"
 #include "game/mechanisms/climbing/swing_rope.h"
+#include "game/mechanisms/exits/bad_area_t7.h"
 #include "game/mechanisms/exits/exit.h"
 #include "game/mechanisms/generators/generator.h"
 #include "game/mechanisms/hazards/killing_water.h"
@@ -27,8 +28,10 @@
 #include "game/mechanisms/scenes/sound_element.h"
 #include "game/mechanisms/solids/physics_border.h"
 #include "game/mechanisms/switches/fountain.h"
+#include "game/mechanisms/switches/night1_switcher.h"
 #include "game/mechanisms/switches/physics_wheel.h"
 #include "game/mechanisms/switches/pult.h"
+#include "game/mechanisms/switches/rope_stone.h"
 #include "game/mechanisms/switches/switch_settings.h"
 #include "game/mechanisms/switches/wake_up_switch.h"
 #include "game/mechanisms/throwing/sling_shot.h"
@@ -42,6 +45,7 @@ TagTable mechanismTags() {
         // Exits
         row<Exit>({"exit", "exit_right", "exit_new", "exit_new_right", "exit_new_vertical", "m_exit_new",
                    "m_exit_new_right"}),
+        row<BadAreaT7>({"t7_area"}),
 
         // Switches
         row<PhysicsSwitcher>({"br15_vilka1", "f7_lever", "f12_rope1", "f12_rope2", "f12_rope3", "f12_rope4"}),
@@ -92,6 +96,8 @@ TagTable mechanismTags() {
         row<Fountain>({"m_fountain"}),
         row<Fountain>({"aFountain"}, HIDDEN),
         row<WakeUpSwitch>({"wakeUpSwitch"}, HIDDEN),
+        row<Night1Switcher>({"stone_plant_n1"}),
+        row<RopeStone>({"n5_rope_stone", "t6_rope_stone"}),
 
         // Wheels
         row<PhysicsWheel>({"br_wheel", "br_wheel2", "f3_wheel", "f5_wheel", "wheel2_tribe", "wheel_tribe"}),
