@@ -15,7 +15,9 @@
 #include "game/mechanisms/hazards/killing_water.h"
 #include "game/mechanisms/hazards/physics_water2.h"
 #include "game/mechanisms/jumping/physics_trampoline.h"
+#include "game/mechanisms/lifts/basket_to_exit.h"
 #include "game/mechanisms/lifts/chain_pirat.h"
+#include "game/mechanisms/lifts/heavy_basket.h"
 #include "game/mechanisms/lifts/moving_tank.h"
 #include "game/mechanisms/lifts/physics_lift.h"
 #include "game/mechanisms/lifts/rotating_platform.h"
@@ -146,6 +148,8 @@ TagTable mechanismTags() {
         row<RotatingPlatform>({"f3_rotating_platform"}),
         row<ChainPirat>({"chain_pirat"}),
         row<MovingTank>({"tank_fruit", "tank"}),
+        row<BasketToExit>({"woodLift_e"}),
+        row<HeavyBasket>({"airship", "b6_basket"}),
 
         // Platforms
         row<PhysicsMoving>({"stone_1", "turtle"}, [](PhysicsMoving& shuttle) { shuttle.myFixedRotation = true; }),
