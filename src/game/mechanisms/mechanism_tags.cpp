@@ -12,8 +12,11 @@
 #include "game/mechanisms/exits/bad_area_t7.h"
 #include "game/mechanisms/exits/exit.h"
 #include "game/mechanisms/generators/generator.h"
+#include "game/mechanisms/hazards/anim_beach4.h"
 #include "game/mechanisms/hazards/killing_water.h"
 #include "game/mechanisms/hazards/physics_water2.h"
+#include "game/mechanisms/hazards/spider.h"
+#include "game/mechanisms/hazards/tribe3.h"
 #include "game/mechanisms/jumping/physics_trampoline.h"
 #include "game/mechanisms/lifts/basket_to_exit.h"
 #include "game/mechanisms/lifts/chain_pirat.h"
@@ -26,8 +29,11 @@
 #include "game/mechanisms/platforms/boat_camvel5.h"
 #include "game/mechanisms/platforms/physics_moving1.h"
 #include "game/mechanisms/platforms/pinned_bodies.h"
+#include "game/mechanisms/scenes/anim_beach3.h"
 #include "game/mechanisms/scenes/mult.h"
+#include "game/mechanisms/scenes/octopus.h"
 #include "game/mechanisms/scenes/sound_element.h"
+#include "game/mechanisms/scenes/stranger.h"
 #include "game/mechanisms/solids/physics_border.h"
 #include "game/mechanisms/switches/fountain.h"
 #include "game/mechanisms/switches/night1_switcher.h"
@@ -39,6 +45,8 @@
 #include "game/mechanisms/throwing/sling_shot.h"
 #include "game/mechanisms/throwing/sling_shot_stone.h"
 #include "game/mechanisms/water/physics_water.h"
+#include "game/mechanisms/water/river.h"
+#include "game/mechanisms/water/water_n.h"
 
 namespace kibbo {
 
@@ -198,12 +206,17 @@ TagTable mechanismTags() {
 
         // Water
         row<PhysicsWater>({"water"}),
+        row<WaterN>({"water_n"}),
+        row<River>({"river"}),
 
         // Hazards
         row<PhysicsDontTouch>({"prickles1", "prickles2"}),
         row<KillingWater>({"aKillingWater"}, HIDDEN),
         row<PhysicsWater2>({"lake_beach3"}),
         row<PhysicsWater2>({"aWater"}, HIDDEN),
+        row<Spider>({"small_spider"}),
+        row<AnimBeach4>({"beach4_action"}),
+        row<Tribe3>({"t3_tribe"}),
 
         // Solids
         row<PhysicsCharNotThrough>({"aNotThrough"}),
@@ -232,6 +245,9 @@ TagTable mechanismTags() {
         // Scenes
         row<SoundElement>({"torch"}),
         row<SoundElement>({"aSound"}, HIDDEN),
+        row<Octopus>({"octopus", "octopus2"}),
+        row<AnimBeach3>({"beach3_action"}),
+        row<Stranger>({"stranger_e"}),
         row<Mult>({"comix01",     "comix02",         "comix03",     "comix04",     "comix05",     "comix5b",
                    "comix06",     "comix_continued", "comix_no",    "comix01_new", "comix02_new", "comix03_new",
                    "comix04_new", "comix05_new",     "comix1_br",   "m_comix1_br", "comix2_br",   "m_comix2_br",
