@@ -101,11 +101,6 @@ TEST_P(HeroWalking, HeroesHopOntoABlockButStopAtOneThatForbidsIt) {
     for (const CharacterHero* hero : game.heroes()) EXPECT_LT(hero->x(), 540);
 }
 
-TEST(HeroWalls, AWalkerWhoIsCaughtUnderAnEdgeDoesNotWalkOnForEver) {
-    Yard game({.level = FLOOR + hero("kibboMini", 150) + R"(<aNotThrough x="300" y="399" scaleY=".05"/>)"});
-    game.play("click 400 405 \n until hero.x > 230 \n until hero.state = stand within 4");
-}
-
 TEST(HeroWalls, OneWhoOnlyMakesRoomRidesABeltThatHeStepsOnto) {
     // The belt runs up to the right, against him: walking on, he would be carried off, or held a hair short of his
     // place.

@@ -186,7 +186,6 @@ void CharacterHero::onEF() {
     checkCurActivites();
     countFalling();
     countPushing();
-    countStalling();
     if (waitLadder && isFreeLadder(waitLadder)) {
         climb(waitLadder, true);
         waitLadder = nullptr;

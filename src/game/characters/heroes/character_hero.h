@@ -346,7 +346,6 @@ private:
     void countFalling();
     void regainGround();
     void countPushing();
-    void countStalling();
     void holdWheel(bool on);
 
     static inline PerRun<Watch<CharacterHero>> oneKibbo;
@@ -392,8 +391,6 @@ private:
     double maxPushMass;
     PhysicsMovie* pushObj = nullptr;
     int framesPushing = 0;  // since the pushed body was last touched
-    int framesStalled = 0;  // of walking without getting away from `stallX`
-    double stallX = 0;
     PhysicsMovie* flatting_mc = nullptr;
     bool isWheelHeld = false;
 };

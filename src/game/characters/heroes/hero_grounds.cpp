@@ -25,12 +25,6 @@ constexpr int TAKE_OFF_FRAMES = 2;
 constexpr int EDGE_HOP_FRAME = 2;
 constexpr int FALL_GRACE_FRAMES = 10;
 constexpr int PUSH_GRACE_FRAMES = 9;
-constexpr int JAM_FRAMES = 4;
-constexpr int STALL_FRAMES = 36;
-
-// Pixels.
-constexpr double HEADWAY = 3;
-constexpr double JAM_STEP = 2;
 
 constexpr double EDGE_HOP_VX = 0.4;
 constexpr double EDGE_HOP_DAMPING = 5;
@@ -89,14 +83,7 @@ void CharacterHero::onContactMe(PhysicsMovie* other, EventAddContact& contact, b
         showAnimation(_FLATTEN2);
         playOuch();
     }
-    if (isAdd && isGoing() && std::abs(normal.x) > WALL_NORMAL) {
-        if (normal.x * speedVector.x < 0) {
-            meetWall(*other);
-        } else if (framesStalled > JAM_FRAMES) {
-            // A wheel grips so well that it can lock itself between the floor and a wall behind it.
-            setPos(getPosW() + Point{speedVector.x * JAM_STEP, 0});
-        }
-    }
+    if (isAdd && isGoing() && std::abs(normal.x) > WALL_NORMAL && normal.x * speedVector.x < 0) meetWall(*other);
     if (!isAdd && isPushing() && other == pushObj) framesPushing = 1;
 }
 
@@ -168,20 +155,6 @@ void CharacterHero::countPushing() {
     if (!isPushing() || framesPushing == 0 || ++framesPushing <= PUSH_GRACE_FRAMES) return;
     pushObj = nullptr;
     setState(_STAND);
-}
-
-/// Not all that holds a walker is a wall: he may be caught on a step or under an edge. He hops free, or gives up.
-/// On a belt he walks as long as he was told to; but one who only makes room for his friends stops there and rides,
-/// or the belt could hold him a step short of his place for ever.
-void CharacterHero::countStalling() {
-    const bool onBelt = myGrounds1() && myGrounds1()->isFamily<PhysicsConveyour>();
-    if (onBelt && stepsAside && isGoing()) return halt();
-    if (!isGoing() || onBelt || std::abs(x() - stallX) > HEADWAY) {
-        stallX = x();
-        framesStalled = 0;
-    } else if (++framesStalled > STALL_FRAMES) {
-        autoJump() && !stepsAside ? jumpSide(speedVector.x, false, true) : halt();
-    }
 }
 
 void CharacterHero::maybeNeedStrongSleep() {
