@@ -95,7 +95,6 @@ bool CharacterHero::isLanding(const PhysicsMovie& ground) const {
 }
 
 void CharacterHero::meetWall(PhysicsMovie& wall) {
-    if (stepsAside) return setState(_STAND);
     if (canPush(wall)) {
         setState(_PUSH);
         pushObj = &wall;
@@ -135,7 +134,7 @@ bool CharacterHero::meetsPlatform(PhysicsMovie& platform) {
 
 void CharacterHero::countFalling() {
     if (!_isOnGround || isPushing() || framesFalling == 0) return;
-    const bool meantToStop = isStanding() || (isGoing() && goPoint && (stepsAside || isComeTo(*goPoint, 1)));
+    const bool meantToStop = isStanding() || (isGoing() && goPoint && isComeTo(*goPoint, 1));
     if (framesFalling == EDGE_HOP_FRAME && meantToStop && isPlainBlock(lastDelGround) && !waitLadder) regainGround();
     if (++framesFalling > FALL_GRACE_FRAMES) setOnGround(false);
 }

@@ -55,7 +55,6 @@ std::vector<CharacterHero*> CharacterHero::followers() const {
 void CharacterHero::go(std::optional<Point> point, bool noGroup) {
     if (_isSelected) announce(MOVE);
     walksAlone = noGroup;
-    stepsAside = false;
     if (!noGroup && canGroupMove()) {
         for (CharacterHero* member : followers()) {
             const bool isBeyond = point && (point->x - member->x()) * (point->x - x()) < 0;
@@ -63,11 +62,6 @@ void CharacterHero::go(std::optional<Point> point, bool noGroup) {
         }
     }
     Character::go(point);
-}
-
-void CharacterHero::stepAside(double toX) {
-    go(Point{toX, y()}, true);
-    stepsAside = true;
 }
 
 /// The leader has stopped: those who are near stop too, and the others come closer.
