@@ -198,5 +198,13 @@ TEST(HeroGroups, HeroesOnOtherGroundsStayUnlessTheyAreNear) {
     EXPECT_EQ(game.slim().x(), slimX);
 }
 
+TEST(HeroGroups, EveryMemberFollowsAlsoOneThatTakesNoCommandOfItsOwn) {
+    Yard game({.level = FLOOR + trio()});
+    game.big().canMove = false;  // the farthest from the pointer, which leads the one nearest to it
+    game.play("click 500 400");
+    game.expectAllStandAt(FLOOR_Y);
+    for (const CharacterHero* hero : game.heroes()) EXPECT_GT(hero->x(), 420) << hero->classS;
+}
+
 }  // namespace
 }  // namespace yard

@@ -370,7 +370,6 @@ private:
     Timer gestureTimer{0, [this] { specActionMobile(); }, Timer::ONCE};
 
     std::optional<GroupJump> gotoJump;
-    bool walksAlone = false;
     Point climbPoint;
 
     Ref<KibboAnim> ani2_mc;
