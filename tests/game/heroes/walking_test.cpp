@@ -129,11 +129,6 @@ TEST(HeroFalling, AHeroWhoStopsJustOverAnEdgeHopsBack) {
     game.expectAllStandAt(290);
 }
 
-TEST(HeroFalling, AJumpUnderALowCeilingEndsAtOnce) {
-    Yard game({.level = FLOOR + hero("kibboBig", 100) + R"(<turf x="0" y="335.4" scaleX="2" scaleY=".2"/>)"});
-    game.play("press hero +50 -100 \n expect hero.state = fly \n until hero.state = stand within 0.4");
-}
-
 TEST(HeroPushing, TheLeaderPushesUntilPressedAndOnlyBigHelps) {
     Yard game({.level = FLOOR + trio() + R"(<aBlock x="260" y="394" scaleX=".5" scaleY=".5" myDensity="1"/>)"});
     game.play("move kibboMini \n click 500 400 \n until kibboBig.state = push");

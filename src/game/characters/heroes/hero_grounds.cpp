@@ -89,9 +89,10 @@ void CharacterHero::onContactMe(PhysicsMovie* other, EventAddContact& contact, b
 
 bool CharacterHero::isLanding(const PhysicsMovie& ground) const {
     if (ground.isFamily<PhysicsTrampoline>() || ground.isFamily<Ladder>()) return false;
-    if (!isFlying()) return !myGrounds.contains(ground.uniqueOrGroupId());
-    // The block next to the one that it jumps from is no landing; the ground that a jump never left is.
-    return framesFlying >= TAKE_OFF_FRAMES;
+    if (myGrounds.contains(ground.uniqueOrGroupId())) return false;
+    // What a jump touches as it takes off is no landing: the block beside the one that it leaves, or the thorns that
+    // bounce the hero away, which would otherwise stand it in the air at once.
+    return !isFlying() || framesFlying >= TAKE_OFF_FRAMES;
 }
 
 void CharacterHero::meetWall(PhysicsMovie& wall) {
