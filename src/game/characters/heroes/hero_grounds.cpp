@@ -140,7 +140,8 @@ void CharacterHero::countFalling() {
     if (++framesFalling > FALL_GRACE_FRAMES) setOnGround(false);
 }
 
-/// One who has slipped over an edge hops back. One who only bounces after a landing drops where it is.
+/// One who has slipped over an edge hops back. One who lost the ground on the way up has only bounced off it as he
+/// landed: there is no edge to hop back to, and a hop would shove him aside, so he drops where he is.
 void CharacterHero::regainGround() {
     const Point moving = velocity();
     if (isBouncing) {
