@@ -193,6 +193,19 @@ TEST(HeroGroups, HeroesOnOtherGroundsStayUnlessTheyAreNear) {
     EXPECT_EQ(game.slim().x(), slimX);
 }
 
+TEST(HeroGroups, OneWhomTheLevelKeepsAloneIsLeftWhereHeIsTillHeIsLetBack) {
+    Yard game({.level = FLOOR + trio()});
+    game.mini().alone = true;
+    game.play("click kibboBig \n click 400 400 \n until idle");
+    EXPECT_NEAR(game.mini().x(), 180, 1);
+    EXPECT_GT(game.slim().x(), 340);
+    EXPECT_FALSE(game.mini().myDynamicGroup);
+
+    game.mini().alone = false;
+    game.play("click kibboBig \n click 100 400 \n until idle");
+    EXPECT_LT(game.mini().x(), 170);
+}
+
 TEST(HeroGroups, EveryMemberFollowsAlsoOneThatTakesNoCommandOfItsOwn) {
     Yard game({.level = FLOOR + trio()});
     game.big().canMove = false;  // the farthest from the pointer, which leads the one nearest to it
