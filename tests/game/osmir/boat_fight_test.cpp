@@ -50,6 +50,14 @@ TEST(BoatFight, ARockNinjaWhoIsHitFallsIntoTheSea) {
     EXPECT_EQ(game.sounds().count("ninja_water_j"), 1);
 }
 
+TEST(BoatFight, TheAimFillsUpAgainBeforeItCanThrowOnceMore) {
+    support::TestGame game({.entry = BOAT_FIGHT});
+    game.play("click 400 250 \n expect mc_throw_arrow.frame = 2 \n wait 0.1 \n click 400 250");
+    EXPECT_EQ(game.sounds().count("arrow_start"), 1);
+    game.play("until mc_throw_arrow.frame = 1 within 0.4 \n click 400 250 \n expect mc_throw_arrow.frame = 2");
+    EXPECT_EQ(game.sounds().count("arrow_start"), 2);
+}
+
 TEST(BoatFight, AHitSparesTheBoatNinjaForAWhileAndALateOneMakesHimDropHisStone) {
     support::TestGame game({.entry = BOAT_FIGHT});
     strike(game, BOAT_NINJA);

@@ -20,6 +20,10 @@ constexpr double NINJA_STONE_SPEED = 2.5 * DriftingRocks::SPEED;
 constexpr double BOW_X = HEROES_BOAT.x + 100;  // where a ninja's stone strikes
 constexpr double WATER_Y = 470;
 
+// The frames of the aim: ready to throw, and filling up again after a throw.
+constexpr int AIM_READY = 1;
+constexpr int AIM_RELOADING = 2;
+
 }  // namespace
 
 MiniGamBoatOsmir::MiniGamBoatOsmir(std::string_view tag) : PhysicsMovie(tag) {
@@ -57,15 +61,21 @@ void MiniGamBoatOsmir::setEventListeners(bool on) {
 }
 
 void MiniGamBoatOsmir::onEF() {
+    if (!isReloading()) aim.arrow_mc->gotoAndStop(AIM_READY);
     aim.follow(!Game::isWebLayout);
     clock.tick();
     rocks_mc->drift();
     moveNinjaStones();
 }
 
+bool MiniGamBoatOsmir::isReloading() const {
+    return prevShootT && now() - *prevShootT < THROW_GAP_MS;
+}
+
 void MiniGamBoatOsmir::throwStone() {
-    if (isDone || !aim.arrow_mc->visible || (prevShootT && now() - *prevShootT < THROW_GAP_MS)) return;
+    if (isDone || !aim.arrow_mc->visible || isReloading()) return;
     prevShootT = now();
+    aim.arrow_mc->gotoAndStop(AIM_RELOADING);
     aim.follow(!Game::isWebLayout);  // a quick tap can come and go between two ticks
 
     const Point arrowP = HEROES_BOAT + ARROW;

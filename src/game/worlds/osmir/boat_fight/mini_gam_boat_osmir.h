@@ -40,6 +40,7 @@ private:
 
     void onEF();
     void onHeroesAnimationEnd();
+    bool isReloading() const;
     void throwStone();
     void addNinjaStone();
     void moveNinjaStones();
