@@ -135,7 +135,11 @@ void MiniGamBoatOsmir::hitNinjas(Cocos& bullet, Point globalPoint) {
         if (!ninja->checkBullet(bullet, globalPoint)) continue;
         Cocos::sound(bullet.x());
         bullet.removeMe();
-        if (ninja == ninjaBoatAnim.get()) hits_mc->gotoAndStop(std::min(ninja->kHits, HITS_TO_WIN) + 1);
+        if (ninja == ninjaBoatAnim.get()) {
+            hits_mc->gotoAndStop(std::min(ninja->kHits, HITS_TO_WIN) + 1);
+        } else {
+            knockedOffARockNinja = true;
+        }
         if (!isDone && ninjaBoatAnim->kHits >= HITS_TO_WIN) win();
     }
 }

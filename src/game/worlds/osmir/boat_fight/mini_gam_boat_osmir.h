@@ -24,6 +24,9 @@ public:
     /// The heroes' boat is struck, by a stone or else by a ninja.
     void boomPlayer(bool byStone);
 
+    /// Whether a stone has struck a ninja on a rock yet, so that the player needs no more showing how.
+    bool hasKnockedOffARockNinja() const { return knockedOffARockNinja; }
+
     Ref<BoatNinjaAnimation> ninjaBoatAnim;
 
 protected:
@@ -60,6 +63,7 @@ private:
     std::vector<NinjaStone> ninjaStones;  // one that he drops may follow close on one that he has thrown
     std::optional<double> prevShootT;     // ms
     bool isDone = false;
+    bool knockedOffARockNinja = false;
     SoundHandle mechanismSnd;
 };
 

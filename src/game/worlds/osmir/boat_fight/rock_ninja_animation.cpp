@@ -11,6 +11,12 @@ constexpr double LEAP_X = 170;
 constexpr double LEAP_REACH = 40;  // how far ahead of his origin he flies
 constexpr double DECK_Y = 420;
 constexpr double GONE_Y = 600;
+constexpr double WARN_X = 360;  // a little over two seconds before he leaps
+
+// The frames of his warning.
+constexpr int CALM = 1;
+constexpr int ABOUT_TO_LEAP_WITH_FINGER = 2;
+constexpr int ABOUT_TO_LEAP = 3;
 
 }  // namespace
 
@@ -34,6 +40,7 @@ void RockNinjaAnimation::ninjaEndAnimation() {
 void RockNinjaAnimation::leap(double screenX) {
     Game::iAm->playSound("spittle_sound_quick", screenX);
     showAnimation("fly_attack");
+    ninja_mc->clip("leap_mc")->gotoAndStop(CALM);
     DisplayObject* hit_mc = ninja_mc->child("hit_mc");
     hit_mc->setX(hit_mc->x() - LEAP_REACH);
     isFalling = true;
@@ -44,6 +51,10 @@ void RockNinjaAnimation::onEF() {
     const Point at = ninja_mc->position() + rock->position() + rock->parent()->position();
     const auto fall = [this] { ninja_mc->setY(ninja_mc->y() + FALL_SPEED * minigame.dRealFr()); };
 
+    const bool isAboutToLeap = !isFalling && anim() == "stand" && at.x < WARN_X;
+    ninja_mc->clip("leap_mc")->gotoAndStop(!isAboutToLeap                       ? CALM
+                                           : minigame.hasKnockedOffARockNinja() ? ABOUT_TO_LEAP
+                                                                                : ABOUT_TO_LEAP_WITH_FINGER);
     if (!isFalling) {
         if (anim() == "stand" && at.x < LEAP_X) leap(at.x);
     } else if (at.y <= DECK_Y) {
