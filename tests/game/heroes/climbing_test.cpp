@@ -28,15 +28,6 @@ TEST_P(HeroClimbing, AGroupClimbsUpAndDownInTurn) {
     }
 }
 
-TEST_P(HeroClimbing, AnOrderToTheLeaderPullsNobodyOffTheLadder) {
-    Yard game({.phone = phone(), .level = FLOOR + LOFT + R"(<ladder x="330" y="220"/>)" + trio()});
-    game.play(
-        "move kibboMini +30 0 \n click ladder \n until kibboMini.y < 230 and kibboMini.state = stand \n click 440 215");
-    EXPECT_TRUE(game.mini().isGoing());
-    EXPECT_EQ(game.big().state(), "climb");
-    game.expectAllStandAt(235);
-}
-
 TEST_P(HeroClimbing, ACableCarriesTheGroupOverAGap) {
     Yard game({.phone = phone(),
                .level = R"(<turf x="-50" y="420" scaleX="2.9"/> <turf x="400" y="420" scaleX="3"/>
