@@ -77,6 +77,27 @@ TEST(BoatFight, ARockNinjaAboutToLeapIsFlaggedAndTappedByAFingerUntilOneHasBeenK
     EXPECT_FALSE(game.holds("any el_j10_ninja_rock.leap_mc.frame = 2"));
 }
 
+TEST(BoatFight, OneFingerAtATimeTapsWhatToHitFirst) {
+    support::TestGame game({.entry = BOAT_FIGHT});
+    bool sawOnStone = false, sawOnRockNinja = false, sawOnPin = false;
+    for (int frame = 0; frame < 24 * 20 && !(sawOnStone && sawOnRockNinja && sawOnPin) && !game.holds("lost");
+         ++frame) {
+        const bool onStone = game.holds("any el_j10_ninja_stone.in_mc.label = stand");
+        const bool onRockNinja = game.holds("any el_j10_ninja_rock.leap_mc.frame = 2");
+        const bool onPin = game.holds("pin_tip_mc visible");
+        EXPECT_LE(onStone + onRockNinja + onPin, 1) << "at frame " << frame << ": " << onStone << onRockNinja << onPin;
+        sawOnStone |= onStone;
+        sawOnRockNinja |= onRockNinja;
+        sawOnPin |= onPin;
+        if (onStone) {
+            game.play("click 300 440");
+        } else {
+            game.frames(1);
+        }
+    }
+    EXPECT_TRUE(sawOnStone && sawOnRockNinja && sawOnPin);
+}
+
 TEST(BoatFight, TheAimFillsUpAgainBeforeItCanThrowOnceMore) {
     support::TestGame game({.entry = BOAT_FIGHT});
     game.play("click 400 250 \n expect mc_throw_arrow.frame = 2 \n wait 0.1 \n click 400 250");

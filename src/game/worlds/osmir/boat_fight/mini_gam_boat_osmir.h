@@ -24,9 +24,6 @@ public:
     /// The heroes' boat is struck, by a stone or else by a ninja.
     void boomPlayer(bool byStone);
 
-    /// Whether a stone has struck a ninja on a rock yet, so that the player needs no more showing how.
-    bool hasKnockedOffARockNinja() const { return knockedOffARockNinja; }
-
     Ref<BoatNinjaAnimation> ninjaBoatAnim;
 
 protected:
@@ -47,6 +44,8 @@ private:
     void throwStone();
     void addNinjaStone();
     void moveNinjaStones();
+    bool isAStoneOnItsWay() const;
+    void showOneFinger();
     void splash(Cocos& bullet);
     void hitNinjaStones(Cocos& bullet, Point globalPoint);
     void hitNinjas(Cocos& bullet, Point globalPoint);
@@ -63,7 +62,7 @@ private:
     std::vector<NinjaStone> ninjaStones;  // one that he drops may follow close on one that he has thrown
     std::optional<double> prevShootT;     // ms
     bool isDone = false;
-    bool knockedOffARockNinja = false;
+    bool knockedOffARockNinja = false;  // the player needs no more showing how
     SoundHandle mechanismSnd;
 };
 

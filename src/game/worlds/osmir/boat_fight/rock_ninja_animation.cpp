@@ -13,11 +13,6 @@ constexpr double DECK_Y = 420;
 constexpr double GONE_Y = 600;
 constexpr double WARN_X = 360;  // a little over two seconds before he leaps
 
-// The frames of his warning.
-constexpr int CALM = 1;
-constexpr int ABOUT_TO_LEAP_WITH_FINGER = 2;
-constexpr int ABOUT_TO_LEAP = 3;
-
 }  // namespace
 
 RockNinjaAnimation::RockNinjaAnimation(MovieClip* ninja, MiniGamBoatOsmir& owner)
@@ -40,21 +35,25 @@ void RockNinjaAnimation::ninjaEndAnimation() {
 void RockNinjaAnimation::leap(double screenX) {
     Game::iAm->playSound("spittle_sound_quick", screenX);
     showAnimation("fly_attack");
-    ninja_mc->clip("leap_mc")->gotoAndStop(CALM);
+    showWarning(CALM);
     DisplayObject* hit_mc = ninja_mc->child("hit_mc");
     hit_mc->setX(hit_mc->x() - LEAP_REACH);
     isFalling = true;
 }
 
-void RockNinjaAnimation::onEF() {
+Point RockNinjaAnimation::screenPosition() const {
     const Container* rock = ninja_mc->parent();
-    const Point at = ninja_mc->position() + rock->position() + rock->parent()->position();
+    return ninja_mc->position() + rock->position() + rock->parent()->position();
+}
+
+bool RockNinjaAnimation::isAboutToLeap() const {
+    return !isFalling && anim() == "stand" && screenPosition().x < WARN_X;
+}
+
+void RockNinjaAnimation::onEF() {
+    const Point at = screenPosition();
     const auto fall = [this] { ninja_mc->setY(ninja_mc->y() + FALL_SPEED * minigame.dRealFr()); };
 
-    const bool isAboutToLeap = !isFalling && anim() == "stand" && at.x < WARN_X;
-    ninja_mc->clip("leap_mc")->gotoAndStop(!isAboutToLeap                       ? CALM
-                                           : minigame.hasKnockedOffARockNinja() ? ABOUT_TO_LEAP
-                                                                                : ABOUT_TO_LEAP_WITH_FINGER);
     if (!isFalling) {
         if (anim() == "stand" && at.x < LEAP_X) leap(at.x);
     } else if (at.y <= DECK_Y) {
