@@ -111,7 +111,8 @@ void MiniGamBoatOsmir::moveNinjaStones() {
 }
 
 bool MiniGamBoatOsmir::isAStoneOnItsWay() const {
-    return std::ranges::any_of(ninjaStones, [](const NinjaStone& stone) { return !stone.isBursting(); });
+    return std::any_of(ninjaStones.begin(), ninjaStones.end(),
+                       [](const NinjaStone& stone) { return !stone.isBursting(); });
 }
 
 /// One finger at a time shows what to hit first: a stone on its way (which has a finger of its own), else a ninja who
