@@ -1,9 +1,14 @@
 #pragma once
 
 #include <functional>
+#include <map>
+#include <memory>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
+#include "engine/assets/asset_source.h"
+#include "engine/assets/clip_source.h"
 #include "engine/display/stage.h"
 #include "platform/headless/headless_game.h"
 #include "platform/native/mixer_capture.h"
@@ -28,6 +33,11 @@ struct Start {
     bool mixSound = false;
     /// For settings, portals and the like.
     std::function<void(kibbo::BuildOptions&)> configure;
+    /// Clips written in the test, by class name, for elements whose art is not drawn yet. They stand in front of the
+    /// library's.
+    std::map<std::string, std::shared_ptr<const engine::ClipDef>> clips;
+    /// Sounds that are not made yet, by clip name: each is a second of silence that `sounds()` notes as any other.
+    std::vector<std::string> silentSounds;
 };
 
 /// The whole game without a window, driven as a player drives it. One exists at a time.
@@ -73,6 +83,8 @@ private:
     platform::Launch launch_;
     engine::MemoryStorage ownStorage_;
     std::unique_ptr<engine::RecordingOutput> sounds_;
+    std::unique_ptr<engine::ClipSource> clips_;    // null without clips of the test's own
+    std::unique_ptr<engine::AssetSource> assets_;  // null without sounds of the test's own
     platform::HeadlessGame game_;
     stage::Player player_;
 };

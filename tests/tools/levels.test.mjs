@@ -51,6 +51,10 @@ test('a fault is told with its file and line', async () => {
     [{ '02_t.xml': '<world title="t"/>' }, /02_t.xml:1: a <world> begins with backFrame and title/],
     [{ '02_a.xml': `${WORLD}/>`, '02_b.xml': `${WORLD}/>` }, /02_b.xml:1: entry 2 is also in .*02_a.xml/],
     [{ '20_t.xml': `${WORLD}/>` }, /20_t.xml:1: this world has no entry 20/],
+    [{ '02_t.xml': `\n${WORLD}>\n<minigameBoatOsmir x="0" y="0"/><tip x="1"/></world>` }, /02_t.xml:2: a minigame is the only/],
+    [{ '02_t.xml': `${WORLD}>\n<tip x="1"/><m_minigameRushCamvel x="0" y="0"/></world>` }, /02_t.xml:1: a minigame is the only/],
+    [{ '02_t.xml': `${WORLD}><minigameBoatOsmir x="0" y="0" id="1"/></world>` }, /02_t.xml:1: a minigame has x and y and nothing/],
+    [{ '02_t.xml': `${WORLD}><minigameTamagochiOsmir x="0"/></world>` }, /02_t.xml:1: a minigame has x and y and nothing/],
   ];
   for (const [files, fault] of cases) assert.match(await buildWith(files), fault);
 });

@@ -43,6 +43,18 @@ function worldFault(attributes) {
   return unknown && `a <world> has no attribute ${unknown}`;
 }
 
+/** A minigame is a single element that makes its whole entry, placed by nothing but its position. */
+const isMinigame = (tag) => /^(m_)?minigame/.test(tag);
+
+/** What is wrong with the records of a <world>, if anything. */
+function recordsFault(records) {
+  if (!records.some(({ name }) => isMinigame(name))) return undefined;
+  const [record, ...others] = records;
+  if (others.length) return 'a minigame is the only record of its <world>';
+  const names = Object.keys(record.attributes).sort().join(' ');
+  return names !== 'x y' && 'a minigame has x and y and nothing else';
+}
+
 /** The entries of one file, each as the lines it takes in the document. */
 function parseEntries(file, text) {
   const parser = new SaxesParser();
@@ -51,18 +63,28 @@ function parseEntries(file, text) {
   };
   const entries = [];
   const open = [];
+  let records = [];
+  let worldLine = 0;
   parser.on('error', ({ message }) => fail(message.replace(/^\d+:\d+: /, '')));
   for (const kind of ['text', 'cdata']) parser.on(kind, (text) => text.trim() && fail('text outside a comment'));
-  parser.on('closetag', () => open.pop() === 'world' && entries.at(-1).push('</world>'));
+  parser.on('closetag', () => {
+    if (open.pop() !== 'world') return;
+    const fault = recordsFault(records);
+    if (fault) throw new AssetError(file, worldLine, fault);
+    entries.at(-1).push('</world>');
+  });
   parser.on('opentag', (tag) => {
     if (open.includes('world')) {
       if (open.at(-1) !== 'world') fail(`<${open.at(-1)}> cannot hold other elements`);
       if (tag.name === 'world') fail('a <world> inside a <world>');
       entries.at(-1).push(`${startTag(tag)}/>`);
+      records.push(tag);
     } else if (tag.name === 'world') {
       const fault = worldFault(tag.attributes);
       if (fault) fail(fault);
       entries.push([`${startTag(tag)}>`]);
+      records = [];
+      worldLine = parser.line;
     } else if (tag.name !== 'levels' || open.length) {
       fail(`expected <world>, found <${tag.name}>`);
     }

@@ -1,8 +1,13 @@
 #include "game/characters/character_tags.h"
 
 #include "game/app/game.h"
-#include "game/characters/character_other.h"
+#include "game/characters/angry_dog.h"
+#include "game/characters/bear.h"
+#include "game/characters/char_to_fruit.h"
+#include "game/characters/eating_plant.h"
+#include "game/characters/frog.h"
 #include "game/characters/heroes/character_hero.h"
+#include "game/characters/pirat2.h"
 #include "game/level/work_zone.h"
 
 namespace kibbo {
@@ -73,6 +78,20 @@ TagTable characterTags() {
                                 clown.staticChar = true;
                                 clown.sndAngry = "horn";
                             }),
+
+        // Animals and others of their own kind
+        row<EatingPlant>({"eating_plant"}),
+        row<EatingPlant>({"plant1_n1"}, [](EatingPlant& plant) { plant.sndGo = "step1_loop"; }),
+        row<EatingPlant>({"plant_eat_stone"}, [](EatingPlant& plant) { plant.sndKilled = "monster_eat"; }),
+        row<Pirat2>({"pirat2"}),
+        row<Bear>({"bear"}),
+        row<CharToFruit>({"blackman5"},
+                         [](CharToFruit& eater) {
+                             eater.sndKilled = "scream2";
+                             eater.sndKill = "papuas_roar";
+                         }),
+        row<AngryDog>({"angry_dog"}),
+        row<Frog>({"frog"}),
     };
 }
 

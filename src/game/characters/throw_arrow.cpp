@@ -3,7 +3,6 @@
 #include "engine/display/stage.h"
 #include "game/app/game.h"
 #include "game/level/physics_world.h"
-#include "game/mechanisms/climbing/cable.h"
 #include "game/mechanisms/climbing/ladder.h"
 
 namespace kibbo {
@@ -32,12 +31,10 @@ void ThrowArrow::setEventListeners(bool on) {
     addRemEvList(stage(), MOUSE_MOVE, &ThrowArrow::onMoveMouse, on);
 }
 
-/// A ladder or cable would swallow the press that throws.
+/// A ladder would swallow the press that throws. A cable never takes the pointer.
 void ThrowArrow::holdPointer(bool on) {
     world_.mouseBusy = on;
-    for (const Family family : {Family(typeid(Ladder)), Family(typeid(Cable))}) {
-        for (PhysicsMovie* climbable : world_.getClassG(family)) climbable->setMouseEnbl(!on);
-    }
+    for (Ladder* ladder : world_.getClassG<Ladder>()) ladder->setMouseEnbl(!on);
 }
 
 void ThrowArrow::onMoveMouse() {

@@ -17,9 +17,15 @@ void EduFinger::setEventListeners(bool on) {
 
 void EduFinger::show(bool on, bool hideOthers) {
     Tip::show(on, hideOthers);
-    if (!on) return myMC->stop();
-    myMC->play();
+    if (!on) return gesture().stop();
+    gesture().play();
     if (parent()) returnToMyPlace();
+}
+
+/// A finger whose clip has variants moves inside the one it shows; the others are one gesture from end to end.
+MovieClip& EduFinger::gesture() {
+    MovieClip* variant = myMC->clip("in_mc");
+    return variant ? *variant : *myMC;
 }
 
 /// Hidden elements lie at the bottom of the layer. It rises above those listed before it, and disturbs no other.

@@ -20,6 +20,7 @@ private:
     static constexpr double FOLLOW_PERIOD_MS = 1000;
 
     bool teachesThrow() const { return classS == "edu_hold"; }
+    MovieClip& gesture();
     void returnToMyPlace();
     void followSlim();
 

@@ -1,5 +1,6 @@
 #include "game/level/contacts.h"
 
+#include "game/characters/angry_dog.h"
 #include "game/characters/character_other.h"
 #include "game/characters/heroes/character_hero.h"
 #include "game/mechanisms/conveyors/physics_conveyour.h"
@@ -7,8 +8,10 @@
 namespace kibbo {
 namespace {
 
+/// The families whose elements may refuse a collision. The dog is one of them, though it is no `CharacterOther` to
+/// the heroes.
 bool isCharacterLike(const PhysicsMovie& element) {
-    return element.isFamily<CharacterHero>() || element.isFamily<CharacterOther>() ||
+    return element.isFamily<CharacterHero>() || element.isFamily<AngryDog>() || element.isFamily<CharacterOther>() ||
            element.isFamily<PhysicsConveyour>();
 }
 

@@ -94,6 +94,11 @@ void HeroPicker::detectGroups(CharacterHero* near) {
         if (holdsGroup(*hero)) held.insert(groupKey(*hero));
     }
     for (CharacterHero* hero : level_.vividi) {
+        // One whom a mechanism has taken out of group play is in no group, however near he stands.
+        if (hero->alone) {
+            hero->myDynamicGroup = nullptr;
+            continue;
+        }
         if (held.contains(groupKey(*hero))) continue;
         if (!hero->isActiveState() || hero->isGoing() || hero->isFlying()) {
             hero->addToGroup(groups);

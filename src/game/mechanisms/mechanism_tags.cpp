@@ -9,12 +9,18 @@
 #include "game/mechanisms/climbing/jump_point.h"
 #include "game/mechanisms/climbing/ladder.h"
 #include "game/mechanisms/climbing/swing_rope.h"
+#include "game/mechanisms/exits/bad_area_t7.h"
 #include "game/mechanisms/exits/exit.h"
 #include "game/mechanisms/generators/generator.h"
+#include "game/mechanisms/hazards/anim_beach4.h"
 #include "game/mechanisms/hazards/killing_water.h"
 #include "game/mechanisms/hazards/physics_water2.h"
+#include "game/mechanisms/hazards/spider.h"
+#include "game/mechanisms/hazards/tribe3.h"
 #include "game/mechanisms/jumping/physics_trampoline.h"
+#include "game/mechanisms/lifts/basket_to_exit.h"
 #include "game/mechanisms/lifts/chain_pirat.h"
+#include "game/mechanisms/lifts/heavy_basket.h"
 #include "game/mechanisms/lifts/moving_tank.h"
 #include "game/mechanisms/lifts/physics_lift.h"
 #include "game/mechanisms/lifts/rotating_platform.h"
@@ -23,17 +29,24 @@
 #include "game/mechanisms/platforms/boat_camvel5.h"
 #include "game/mechanisms/platforms/physics_moving1.h"
 #include "game/mechanisms/platforms/pinned_bodies.h"
+#include "game/mechanisms/scenes/anim_beach3.h"
 #include "game/mechanisms/scenes/mult.h"
+#include "game/mechanisms/scenes/octopus.h"
 #include "game/mechanisms/scenes/sound_element.h"
+#include "game/mechanisms/scenes/stranger.h"
 #include "game/mechanisms/solids/physics_border.h"
 #include "game/mechanisms/switches/fountain.h"
+#include "game/mechanisms/switches/night1_switcher.h"
 #include "game/mechanisms/switches/physics_wheel.h"
 #include "game/mechanisms/switches/pult.h"
+#include "game/mechanisms/switches/rope_stone.h"
 #include "game/mechanisms/switches/switch_settings.h"
 #include "game/mechanisms/switches/wake_up_switch.h"
 #include "game/mechanisms/throwing/sling_shot.h"
 #include "game/mechanisms/throwing/sling_shot_stone.h"
 #include "game/mechanisms/water/physics_water.h"
+#include "game/mechanisms/water/river.h"
+#include "game/mechanisms/water/water_n.h"
 
 namespace kibbo {
 
@@ -42,6 +55,7 @@ TagTable mechanismTags() {
         // Exits
         row<Exit>({"exit", "exit_right", "exit_new", "exit_new_right", "exit_new_vertical", "m_exit_new",
                    "m_exit_new_right"}),
+        row<BadAreaT7>({"t7_area"}),
 
         // Switches
         row<PhysicsSwitcher>({"br15_vilka1", "f7_lever", "f12_rope1", "f12_rope2", "f12_rope3", "f12_rope4"}),
@@ -92,6 +106,8 @@ TagTable mechanismTags() {
         row<Fountain>({"m_fountain"}),
         row<Fountain>({"aFountain"}, HIDDEN),
         row<WakeUpSwitch>({"wakeUpSwitch"}, HIDDEN),
+        row<Night1Switcher>({"stone_plant_n1"}),
+        row<RopeStone>({"n5_rope_stone", "t6_rope_stone"}),
 
         // Wheels
         row<PhysicsWheel>({"br_wheel", "br_wheel2", "f3_wheel", "f5_wheel", "wheel2_tribe", "wheel_tribe"}),
@@ -140,6 +156,8 @@ TagTable mechanismTags() {
         row<RotatingPlatform>({"f3_rotating_platform"}),
         row<ChainPirat>({"chain_pirat"}),
         row<MovingTank>({"tank_fruit", "tank"}),
+        row<BasketToExit>({"woodLift_e"}),
+        row<HeavyBasket>({"airship", "b6_basket"}),
 
         // Platforms
         row<PhysicsMoving>({"stone_1", "turtle"}, [](PhysicsMoving& shuttle) { shuttle.myFixedRotation = true; }),
@@ -188,12 +206,17 @@ TagTable mechanismTags() {
 
         // Water
         row<PhysicsWater>({"water"}),
+        row<WaterN>({"water_n"}),
+        row<River>({"river"}),
 
         // Hazards
         row<PhysicsDontTouch>({"prickles1", "prickles2"}),
         row<KillingWater>({"aKillingWater"}, HIDDEN),
         row<PhysicsWater2>({"lake_beach3"}),
         row<PhysicsWater2>({"aWater"}, HIDDEN),
+        row<Spider>({"small_spider"}),
+        row<AnimBeach4>({"beach4_action"}),
+        row<Tribe3>({"t3_tribe"}),
 
         // Solids
         row<PhysicsCharNotThrough>({"aNotThrough"}),
@@ -222,6 +245,9 @@ TagTable mechanismTags() {
         // Scenes
         row<SoundElement>({"torch"}),
         row<SoundElement>({"aSound"}, HIDDEN),
+        row<Octopus>({"octopus", "octopus2"}),
+        row<AnimBeach3>({"beach3_action"}),
+        row<Stranger>({"stranger_e"}),
         row<Mult>({"comix01",     "comix02",         "comix03",     "comix04",     "comix05",     "comix5b",
                    "comix06",     "comix_continued", "comix_no",    "comix01_new", "comix02_new", "comix03_new",
                    "comix04_new", "comix05_new",     "comix1_br",   "m_comix1_br", "comix2_br",   "m_comix2_br",

@@ -46,14 +46,16 @@ void BtnLevel::showNum(bool locked) {
 
 void BtnLevel::showCurrent(bool current, bool locked, std::optional<std::uint32_t> colour) {
     const std::uint32_t usual = current ? CURRENT_COLOUR : locked ? LOCKED_COLOUR : OPEN_COLOUR;
-    for (MovieClip* state : states) MyFunc::recolour(colour.value_or(usual), state->clip("nums_mc")->childAt(0));
-    if (DisplayObject* lock = i_mc->child("lock_mc")) lock->visible = locked;
+    for (MovieClip* state : states) {
+        MyFunc::recolour(colour.value_or(usual), state->clip("nums_mc")->childAt(0));
+        if (DisplayObject* lock = state->child("lock_mc")) lock->visible = locked;
+    }
     if (DisplayObject* mark = i_mc->child("current_mc")) mark->visible = current;
     setButtonMode(!locked);
 }
 
+/// A locked button answers the pointer like an open one; only its press leads nowhere.
 void BtnLevel::setState(State state) {
-    if (!isOpen()) state = State::up;
     for (MovieClip* clip : states) clip->visible = clip == states[int(state)];
 }
 

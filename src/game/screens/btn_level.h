@@ -9,7 +9,7 @@
 namespace kibbo {
 
 /// One entry on the web map. Its clip has a child for each state, `up_mc`, `over_mc` and `down_mc`; each has three
-/// looks, a frame for each, and the numbers in `nums_mc`. The clip may add a `lock_mc` and a `current_mc`.
+/// looks, a frame for each, and the numbers in `nums_mc`. Each state may add a `lock_mc`, and the clip a `current_mc`.
 class BtnLevel : public Base {
 public:
     enum class State { up, over, down };

@@ -63,8 +63,8 @@ void ScreenMenu::open() {
     if (like_btn) like_btn->visible = Preloader::showsLikeButton();
     if (record && record->skipMoreGames) moregames_btn->visible = false;
     startSounds();
-    // The line names the primary sponsor, so a build without a sponsor has nobody to name either.
-    if (tiny_sponsor_txt && (record || !Game::isSponsor || !Game::isWebLayout)) tiny_sponsor_txt->removeFromParent();
+    // The line names the primary sponsor: a branded build names its own, and a phone has no room for it.
+    if (tiny_sponsor_txt && (record || !Game::isWebLayout)) tiny_sponsor_txt->removeFromParent();
     if (Game::partNo == 2) haunt(true);
     if (Game::partNo >= 3 && vividi_mc) makeHeroes();
     showSeriesButtons();

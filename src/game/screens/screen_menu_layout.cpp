@@ -95,13 +95,13 @@ void ScreenMenu::dressForSponsor() {
     const SiteBranding* record = Game::siteBranding();
     const double usualScale = Game::partNo == 1 ? 1.4 : 1.45;
     const double scale = record ? record->logoBigSExact.value_or(usualScale) : usualScale;
-    DisplayObject* logo = Game::addSponsorButton(this, SPONSOR_PLACE.x, SPONSOR_PLACE.y, scale, true);
+    // In the lower left corner of what is shown: a phone cuts off `up` below the menu, which it moves down by `up`.
+    const double cutBelow = Game::isWebLayout ? 0 : game().up;
+    DisplayObject* logo = Game::addSponsorButton(this, SPONSOR_PLACE.x, SPONSOR_PLACE.y - cutBelow, scale, true);
     logo->setButtonMode(Preloader::isLumo() || Preloader::isQorta());
     if (Preloader::isVeska()) logo->mouseEnabled = logo->asContainer()->mouseChildren = false;
-    // A phone has its buttons along the lower edge, so the logo takes the corner above them.
-    if (!Game::isWebLayout) logo->setY(game().up + 40);
 
-    if (moregames_btn->visible && Game::isWebLayout) {
+    if (moregames_btn->visible) {
         if (Game::partNo <= 2) {
             const ButtonRow& row = EARLY_ROWS[Game::partNo - 1];
             moregames_btn->setPosition(row.moregames);

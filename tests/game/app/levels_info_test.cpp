@@ -24,29 +24,40 @@ TEST(LevelDocument, EachPartHasItsEntriesInTheirOrder) {
         bool web;
         std::string_view kinds;  // comic, puzzle, minigame
         int comicFrame;
+        std::vector<int> pages;  // the entries on each page of the map; part 1's first pages only
+        std::vector<int> minigameFrames;
     };
     const Case cases[] = {
-        {1, true, "cppppcpppppcpppppppc", 50},   {2, true, "cppppcpppppcpppcpppppcc", 51},
-        {3, true, "cpppppcmpppppcpppppppc", 55}, {3, false, "cpppppcmpppppcpppppppc", 55},
-        {4, true, "cppppcpppmcpppmppmc", 75},    {4, false, "cppppcpppmcpppmppmc", 75},
-        {5, true, "cppppcmpppppcpppmc", 90},     {5, false, "cppppcmpppppcpppmc", 90},
+        {1, true, "cppppcpppppcpppppppc", 50, {5, 6, 9}, {}},
+        {2, true, "cppppcpppppcpppcpppppcc", 51, {5, 6, 4, 8}, {}},
+        {3, true, "cpppppcmpppppcpppppppc", 55, {6, 7, 9}, {69}},
+        {3, false, "cpppppcmpppppcpppppppc", 55, {6, 7, 9}, {69}},
+        {4, true, "cppppcpppmcpppmppmc", 75, {5, 5, 9}, {86, 87, 88}},
+        {4, false, "cppppcpppmcpppmppmc", 75, {5, 5, 9}, {86, 87, 88}},
+        {5, true, "cppppcmpppppcpppmc", 90, {5, 7, 6}, {100, 103}},
+        {5, false, "cppppcmpppppcpppmc", 90, {5, 7, 6}, {100, 103}},
     };
     for (const Case& c : cases) {
         const LevelsInfo levels(assets, c.part, c.web);
         std::string kinds;
+        std::vector<int> minigameFrames;
         for (int number = 1; number <= levels.lastEntry(false); ++number) {
             const pugi::xml_node entry = levels.getLevelXml(number);
             kinds += "cpm"[int(kindOf(entry))];
+            if (kindOf(entry) == EntryKind::minigame) minigameFrames.push_back(entry.attribute("backFrame").as_int());
             EXPECT_EQ(isComic(entry), entry.attribute("backFrame").as_int() == c.comicFrame);
         }
         EXPECT_EQ(kinds, c.kinds) << "part " << c.part;
+        std::vector<int> pages = pageSizes(levels);
+        if (c.part == 1) pages.resize(c.pages.size());
+        EXPECT_EQ(pages, c.pages) << "part " << c.part;
+        EXPECT_EQ(minigameFrames, c.minigameFrames) << "part " << c.part;
         EXPECT_EQ(levels.size(), c.part == 1 ? 145 : int(kinds.size()));
         EXPECT_FALSE(levels.getLevelXml(levels.size() + 1));
     }
     EXPECT_EQ(Slice::of(3, false).missLevels, 65);
 
     const LevelsInfo osmir(assets, 4, true);
-    EXPECT_THAT(pageSizes(osmir), ElementsAre(5, 5, 9));
     EXPECT_EQ(osmir.getRealLevelNumer(1), 0);
     EXPECT_EQ(osmir.getRealLevelNumer(7), 5);
 }

@@ -28,15 +28,6 @@ TEST_P(HeroClimbing, AGroupClimbsUpAndDownInTurn) {
     }
 }
 
-TEST_P(HeroClimbing, AnOrderToTheLeaderPullsNobodyOffTheLadder) {
-    Yard game({.phone = phone(), .level = FLOOR + LOFT + R"(<ladder x="330" y="220"/>)" + trio()});
-    game.play(
-        "move kibboMini +30 0 \n click ladder \n until kibboMini.y < 230 and kibboMini.state = stand \n click 440 215");
-    EXPECT_TRUE(game.mini().isGoing());
-    EXPECT_EQ(game.big().state(), "climb");
-    game.expectAllStandAt(235);
-}
-
 TEST_P(HeroClimbing, ACableCarriesTheGroupOverAGap) {
     Yard game({.phone = phone(),
                .level = R"(<turf x="-50" y="420" scaleX="2.9"/> <turf x="400" y="420" scaleX="3"/>
@@ -49,20 +40,26 @@ TEST_P(HeroClimbing, ACableCarriesTheGroupOverAGap) {
     for (const CharacterHero* hero : game.heroes()) EXPECT_GT(hero->x(), 400);
 }
 
-TEST_P(HeroClimbing, APressOnACableSendsTheHeroAlongItAsOnALadder) {
+TEST_P(HeroClimbing, AClickOnACableIsAClickOnTheLevelBehindIt) {
+    // The rope runs from x 135 to 485 at the height of Big's head, where he can take it only in flight.
     Yard game(
         {.phone = phone(), .level = FLOOR + hero("kibboBig", 200) + R"(<m_aCable x="135" y="360" scaleX="1.75"/>)"});
     const auto& cable = game.get<kibbo::Cable>("m_aCable");
+    const std::string onTheRope = "300 " + std::to_string(*cable.getCurHeight(300));
     if (!phone()) {
-        game.play("move m_aCable \n wait 0.1");
+        // The hint still points along it, towards its middle.
+        game.play("move " + onTheRope + " \n wait 0.1");
         EXPECT_EQ(game.level().objectUnderMouse, &cable);
         EXPECT_EQ(game.big().mouseHint(), "ladder");
-        EXPECT_EQ(game.level().mouseHelper_mc->rotation(), 90);  // its middle is on the right
+        EXPECT_EQ(game.level().mouseHelper_mc->rotation(), 90);
+        game.play("move 300 300 \n wait 0.1");
+        EXPECT_EQ(game.level().objectUnderMouse, nullptr);
     }
-    game.play("click m_aCable \n wait 0.2");
-    EXPECT_EQ(game.big().state(), "cable");
+    game.play("click " + onTheRope);
+    const engine::Rect way = game.track(game.big(), 4);
+    EXPECT_GT(way.top(), 390) << "he never hung from it";
+    EXPECT_NEAR(game.big().x(), 300, 10) << "he walked to where the click was";
     game.expectAllStandAt(FLOOR_Y);
-    EXPECT_GT(game.big().x(), 440);  // carried to the far end
 }
 
 TEST(Ladder, ASwipeAlongItClimbsIt) {
@@ -115,14 +112,22 @@ TEST(Cable, AFollowerWhoIsNotYetUnderALowOneStillComesAlong) {
     game.play("click kibboMini +50 -90 \n until idle \n expect every hero.x > 400");
 }
 
-TEST(Cable, LetsThePressThatThrowsMiniThrough) {
-    Yard game({.level = FLOOR + hero("vividIlim", 200) + hero("kibboMini", 240) +
-                        R"(<m_aCable x="100" y="250" scaleX="1.75"/>)"});
-    game.play("click kibboMini \n wait 0.1 \n click kibboMini +0 -35 \n wait 0.3");
-    ASSERT_EQ(game.slim().state(), "throw_mini");
-    game.play("click m_aCable \n wait 0.1");
-    EXPECT_EQ(game.mini()._frame, "fly_mini");
-    EXPECT_FALSE(game.level().mouseBusy);
+TEST(HeroAiming, NeitherALadderNorACableSwallowsThePressThatThrowsMini) {
+    for (const std::string climbable :
+         {R"(<ladder x="330" y="220"/>)", R"(<m_aCable x="100" y="250" scaleX="1.75"/>)"}) {
+        SCOPED_TRACE(climbable);
+        Yard game({.level = FLOOR + hero("vividIlim", 200) + hero("kibboMini", 240) + climbable});
+        const std::string tag = climbable.substr(1, climbable.find(' ') - 1);
+        game.play("click kibboMini \n wait 0.1 \n click kibboMini +0 -35 \n wait 0.3");
+        ASSERT_EQ(game.slim().state(), "throw_mini");
+        game.play("click " + tag + " \n wait 0.1");
+        EXPECT_EQ(game.mini()._frame, "fly_mini");
+        EXPECT_FALSE(game.level().mouseBusy);
+        if (tag != "ladder") continue;
+
+        // Afterwards the ladder takes presses again.
+        game.play("until idle \n click ladder \n until kibboMini.state = climb within 5");
+    }
 }
 
 TEST(Cable, ItsHeightFollowsItsPointsHoweverItIsTurned) {

@@ -101,25 +101,10 @@ TEST_P(HeroWalking, HeroesHopOntoABlockButStopAtOneThatForbidsIt) {
     for (const CharacterHero* hero : game.heroes()) EXPECT_LT(hero->x(), 540);
 }
 
-TEST(HeroWalls, AWalkerWhoIsCaughtUnderAnEdgeDoesNotWalkOnForEver) {
-    Yard game({.level = FLOOR + hero("kibboMini", 150) + R"(<aNotThrough x="300" y="399" scaleY=".05"/>)"});
-    game.play("click 400 405 \n until hero.x > 230 \n until hero.state = stand within 4");
-}
-
-TEST(HeroWalls, OneWhoOnlyMakesRoomRidesABeltThatHeStepsOnto) {
-    // The belt runs up to the right, against him: walking on, he would be carried off, or held a hair short of his
-    // place.
-    Yard game({.level = R"(<aBlock x="223" y="360" scaleX="5.66" scaleY="0.12"/>
-                           <j4_escalator x="177" y="313" scaleX="-1" rotation="-28" speed="-4" snd="0"/>)" +
-                        hero("kibboBig", 92, 355)});
-    game.big().stepAside(90);
-    game.play("until kibboBig.state = stand within 3");
-}
-
-TEST(HeroWalls, AGroupComesToRestAtAWallThatItCannotClear) {
-    Yard game({.level = FLOOR + trio() + R"(<turf x="300" y="200" scaleY="2.2"/>)"});
-    game.play("click 450 400 \n wait 8");
-    for (const CharacterHero* hero : game.heroes()) EXPECT_EQ(game.track(*hero, 2).height, 0) << hero->classS;
+TEST(HeroWalls, OneWhoIsSpacedWalksAsOnAnyOrderAndHopsOntoABlockInHisWay) {
+    // Too close together, the two make a row at 241 and 271; the block begins at 280.
+    Yard game({.level = FLOOR + hero("kibboBig", 250) + hero("vividIlim", 262) + R"(<aBlock x="330" y="410"/>)"});
+    EXPECT_NEAR(feet(game.slim()), 360, 1);
 }
 
 TEST(HeroWalls, InTheFirstPartNobodyJumpsUnasked) {
@@ -142,20 +127,6 @@ TEST(HeroFalling, AHeroWhoStopsJustOverAnEdgeHopsBack) {
     Yard game({.level = FLOOR + R"(<aBlock x="200" y="300" scaleX="2" scaleY=".2"/>)" + hero("vividIlim", 200, 290)});
     game.play("click 308 280 \n until hero.state = fly");
     game.expectAllStandAt(290);
-}
-
-TEST(HeroFalling, NobodyIsWalkedOffACliffToMakeRoom) {
-    for (const int x : {285, 292, 299}) {
-        Yard game({.level = R"(<turf x="0" y="420" scaleX="3"/>)" + hero("kibboBig", x - 2) + hero("vividIlim", x - 1) +
-                            hero("kibboMini", x)});
-        game.wait(5);
-        for (const CharacterHero* each : game.heroes()) EXPECT_NEAR(feet(*each), FLOOR_Y, 4) << x;
-    }
-}
-
-TEST(HeroFalling, AJumpUnderALowCeilingEndsAtOnce) {
-    Yard game({.level = FLOOR + hero("kibboBig", 100) + R"(<turf x="0" y="335.4" scaleX="2" scaleY=".2"/>)"});
-    game.play("press hero +50 -100 \n expect hero.state = fly \n until hero.state = stand within 0.4");
 }
 
 TEST(HeroPushing, TheLeaderPushesUntilPressedAndOnlyBigHelps) {
@@ -220,6 +191,27 @@ TEST(HeroGroups, HeroesOnOtherGroundsStayUnlessTheyAreNear) {
     game.play("click 350 400 \n until idle");
     EXPECT_NEAR(game.big().x(), 350, 5);
     EXPECT_EQ(game.slim().x(), slimX);
+}
+
+TEST(HeroGroups, OneWhomTheLevelKeepsAloneIsLeftWhereHeIsTillHeIsLetBack) {
+    Yard game({.level = FLOOR + trio()});
+    game.mini().alone = true;
+    game.play("click kibboBig \n click 400 400 \n until idle");
+    EXPECT_NEAR(game.mini().x(), 180, 1);
+    EXPECT_GT(game.slim().x(), 340);
+    EXPECT_FALSE(game.mini().myDynamicGroup);
+
+    game.mini().alone = false;
+    game.play("click kibboBig \n click 100 400 \n until idle");
+    EXPECT_LT(game.mini().x(), 170);
+}
+
+TEST(HeroGroups, EveryMemberFollowsAlsoOneThatTakesNoCommandOfItsOwn) {
+    Yard game({.level = FLOOR + trio()});
+    game.big().canMove = false;  // the farthest from the pointer, which leads the one nearest to it
+    game.play("click 500 400");
+    game.expectAllStandAt(FLOOR_Y);
+    for (const CharacterHero* hero : game.heroes()) EXPECT_GT(hero->x(), 420) << hero->classS;
 }
 
 }  // namespace

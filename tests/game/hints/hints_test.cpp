@@ -74,8 +74,10 @@ TEST(Tip, HeroesAndSwitchesHaveOneSayButItemsAndExitsMany) {
 
 TEST(Tip, EachLayoutHasItsOwnHintsAndControls) {
     for (const bool phone : {false, true}) {
+        // The throwing card's second frame is a level's own version of it, with controls of its own.
         TestGame game(
-            {.phone = phone, .level = withHero(R"(<tip id="1" mob="0"/> <tip id="2" mob="2"/> <tip_go delay="2"/>)")});
+            {.phone = phone, .level = withHero(R"(<tip id="1" mob="0"/> <tip id="2" mob="2"/> <tip_go delay="2"/>
+                                            <tip_throw_arrow arrow="1"/>)")});
         EXPECT_EQ(isShown(game, "tip#1"), !phone);
         EXPECT_EQ(isShown(game, "tip#2"), phone);
 
@@ -86,6 +88,9 @@ TEST(Tip, EachLayoutHasItsOwnHintsAndControls) {
         EXPECT_TRUE(late.visible && late.alpha() == 1);
         EXPECT_EQ(game.get("tip_go.web_mc").visible, !phone);
         EXPECT_EQ(game.get("tip_go.phone_mc").visible, phone);
+        EXPECT_EQ(game.get<Tip>("tip_throw_arrow").myMC->currentFrame(), 2);
+        EXPECT_EQ(game.get("tip_throw_arrow.web_mc").visible, !phone);
+        EXPECT_EQ(game.get("tip_throw_arrow.phone_mc").visible, phone);
     }
 }
 
@@ -148,6 +153,27 @@ TEST(EduFinger, TheThrowingFingerFollowsSlimAndTheThrow) {
     EXPECT_EQ(finger.currentLabel(), "begin");
     announce(CharacterHero::SPECIAL_ACTION, "kibboMini");
     EXPECT_EQ(finger.currentLabel(), "pull");
+}
+
+TEST(EduFinger, AVariantKeepsMovingAndShowsTheHandOfItsLayout) {
+    for (const bool phone : {false, true}) {
+        TestGame game(
+            {.phone = phone,
+             .level = withHero(R"(<edu_click id="1" colorVar="-1"/> <edu_click id="2" arrow="1" colorVar="-1"/>
+                                            <tip id="3" vis="0"/>)")});
+        const auto gesture = [&](const char* path) { return game.get<Tip>(path).myMC->clip("in_mc"); };
+        EXPECT_EQ(game.get<Tip>("edu_click#2").myMC->currentFrame(), 2);
+        EXPECT_EQ(game.get("edu_click#2.in_mc.web_mc").visible, !phone);
+        EXPECT_EQ(game.get("edu_click#2.in_mc.phone_mc").visible, phone);
+        for (const char* path : {"edu_click#1", "edu_click#2"}) {
+            const int before = gesture(path)->currentFrame();
+            game.wait(0.3);
+            EXPECT_NE(gesture(path)->currentFrame(), before) << path;
+        }
+        game.get<Tip>("tip").show(true);
+        EXPECT_FALSE(isShown(game, "edu_click#2"));
+        EXPECT_FALSE(gesture("edu_click#2")->isPlaying());
+    }
 }
 
 TEST(EduFinger, ComesForwardWithoutSinkingAnythingElse) {

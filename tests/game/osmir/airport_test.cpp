@@ -54,6 +54,17 @@ TEST(Airport, TheKindRobotPassesAHeroAndJoinsHisFriendForOneButton) {
     EXPECT_EQ(game.sounds().count("robot_mind_j"), 0);
 }
 
+TEST(Airport, TheHeroesWhoStandAtTheLiftsButtonLeaveItsCapToThePointer) {
+    for (const bool phone : {false, true}) {
+        SCOPED_TRACE(phone);
+        TestGame game({.phone = phone,
+                       .level = R"(<aBlock x="325" y="360" scaleX="8" scaleY=".12"/> <j4_btn x="300" y="354" id="2"/>
+                                   <kibboBig x="300" y="334"/> <vividIlim x="280" y="341"/>)"});
+        game.play("until idle \n wait 1 \n click j4_btn +0 -96 \n wait 0.5");
+        EXPECT_TRUE(game.holds("j4_btn.label = on"));
+    }
+}
+
 TEST(Airport, OnePullLeavesTheKindRobotOnTheMiddleFloor) {
     TestGame game({.entry = 13});
     game.wait(14);

@@ -56,14 +56,27 @@ TEST(BoatFight, AHitSparesTheBoatNinjaForAWhileAndALateOneMakesHimDropHisStone) 
     game.wait(1.4);
     strike(game, BOAT_NINJA);
     EXPECT_EQ(hits(game), 1);
+    EXPECT_TRUE(game.holds("el_j10_ninja.hits_mc.frame = 2"));  // a lantern for each hit that counts
 
     game.play("until el_j10_ninja.in_mc.label = throw_stone");
     game.frames(12);
     strike(game, BOAT_NINJA);
     EXPECT_EQ(hits(game), 2);
+    EXPECT_TRUE(game.holds("el_j10_ninja.hits_mc.frame = 3"));
     EXPECT_EQ(game.get("el_j10_ninja_stone").x(), 550);
     game.wait(1.5);
     EXPECT_EQ(game.sounds().count("stone_water_j"), 1);
+}
+
+TEST(BoatFight, AThrowThatOutlastsTheWinStillEndsWithTheAimBackAndTheHeroesStanding) {
+    support::TestGame game({.entry = BOAT_FIGHT});
+    game.get<MiniGamBoatOsmir>("minigameBoatOsmir").ninjaBoatAnim->kHits = MiniGamBoatOsmir::HITS_TO_WIN - 1;
+    game.play("click 300 200 \n expect el_j10_vividi.label = shoot");
+    strike(game, BOAT_NINJA);
+    game.play(R"(until won within 0.1
+                 expect mc_throw_arrow hidden
+                 until el_j10_vividi.label = stand within 1
+                 expect mc_throw_arrow visible and el_j10_ninja.hits_mc.frame = 8)");
 }
 
 TEST(BoatFight, OnAPhoneTheReleaseThrowsAndAlwaysToTheRight) {

@@ -107,6 +107,9 @@ TEST_F(Port, TheDolphinPlaysWithMiniAlone) {
                  wait 0.7)");
     EXPECT_EQ(game.sounds().count("dolphin_j"), 1);
     EXPECT_TRUE(barrel.isSwitcherOn());
+
+    // Once the dolphin has done, she is one of the group again, and comes up to Big, whom the other barrel stops.
+    game.play("click kibboBig \n click 120 425 \n until idle \n expect kibboMini near kibboBig by 60");
 }
 
 }  // namespace

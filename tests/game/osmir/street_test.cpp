@@ -92,6 +92,44 @@ TEST(Street, TheMagnetCanCarryTheWaitingDogToTheStreet) {
     EXPECT_EQ(game.sounds().count("robot_dog_j"), 1);
 }
 
+TEST(Street, TheMagnetsLetGoLeavesTheDogRunningOnToWhereverItRanBefore) {
+    struct Case {
+        double rangeX;
+        bool walks;
+    };
+    for (const Case& with : {Case{100, true}, Case{0, false}}) {
+        SCOPED_TRACE(with.rangeX);
+        TestGame game({.level = R"(<aBlock x="325" y="320" scaleX="6" scaleY="0.1"/>
+                                   <j2_robot_dog x="300" y="290" scaleX="-1" heKills="0" rangeX=")" +
+                                std::to_string(with.rangeX) + R"("/>)"});
+        auto& dog = game.get<RobotDogOsmir>("j2_robot_dog");
+        game.wait(1);
+        dog.contactMySwitch(true, nullptr);
+        game.wait(0.5);
+        const double heldAt = dog.x();
+        dog.contactMySwitch(false, nullptr);
+        game.wait(0.1);
+        EXPECT_EQ(dog.state(), "magnet");
+
+        game.wait(0.5);
+        EXPECT_EQ(dog.state(), "go");
+        EXPECT_EQ(dog._frame, "go");
+        EXPECT_EQ(dog.phase(), RobotDogOsmir::Phase::RUN_CONVEYOR);
+        EXPECT_EQ(std::abs(dog.x() - heldAt) > 10, with.walks);
+    }
+}
+
+TEST(Street, TheHeroesWhoStandAtTheConsoleLeaveItsBoxToThePointer) {
+    for (const bool phone : {false, true}) {
+        SCOPED_TRACE(phone);
+        TestGame game({.phone = phone,
+                       .level = R"(<aBlock x="325" y="360" scaleX="8" scaleY=".12"/> <br7_pult x="300" y="354" id="2"/>
+                                   <kibboBig x="300" y="334"/> <vividIlim x="280" y="341"/>)"});
+        game.play("until idle \n wait 1 \n click br7_pult +0 -100 \n wait 0.5");
+        EXPECT_TRUE(game.holds("mc_m_br7_pult visible or mc_j2_pult visible"));
+    }
+}
+
 TEST(Street, TheLeverAloneOnlyScaresTheCleanerAway) {
     TestGame game({.entry = 12});
     game.play("until idle \n click kibboBig \n click 130 425 \n until idle \n wait 0.6 \n click j4_lever \n wait 8");

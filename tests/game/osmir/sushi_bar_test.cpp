@@ -40,7 +40,11 @@ TEST(SushiBar, AnyTouchRaisesTheAlarmButOnlySixRollsFromTheFrontFellAGangster) {
         fling({300, 370}, {wounds % 2 ? 6. : 17., 0});
         game.wait(1.5);
         EXPECT_EQ(boss.kDamage, wounds);
-        EXPECT_EQ(boss.myMC->clip("wounds_mc")->currentFrame(), boss.killed ? 1 : 1 + wounds);
+        const MovieClip& hearts = *boss.myMC->clip("wounds_mc");
+        EXPECT_EQ(hearts.visible, !boss.killed);
+        if (!boss.killed) {
+            EXPECT_EQ(hearts.currentFrame(), 1 + wounds);
+        }
     }
     EXPECT_EQ(boss._frame, "killed");
     EXPECT_EQ(game.sounds().count("mafiosi_dead1_j"), 1);

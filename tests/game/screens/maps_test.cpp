@@ -51,6 +51,40 @@ TEST(WebMap, PointingShowsAnyEntryButOnlyAnOpenOneStarts) {
         expect screen = level and entry = 3)");
 }
 
+TEST(WebMap, OpenAndLockedButtonsAlikeLightUpUnderThePointerAndGoDownUnderAPress) {
+    TestGame game;
+    openMap(game, 6, 8);
+    ASSERT_EQ(page(game), "41* 5 6 7! 8!");
+    std::vector<BtnLevel*> buttons;
+    for (DisplayObject* child : game.get("levels_mc").parent()->children()) {
+        if (auto* button = dynamic_cast<BtnLevel*>(child)) buttons.push_back(button);
+    }
+    const auto shown = [](BtnLevel* button) {
+        std::string names;
+        for (const char* state : {"up_mc", "over_mc", "down_mc"}) {
+            if (button->childAt(0)->asClip()->child(state)->visible) names += state;
+        }
+        return names;
+    };
+    for (const int index : {3, 2}) {  // the locked entry 8, and the open entry 7
+        SCOPED_TRACE(index);
+        BtnLevel* button = buttons[index];
+        ASSERT_EQ(button->isOpen(), index == 2);
+        const Point middle = button->getBounds(button->stage()).centre();
+        const std::string at = std::to_string(middle.x) + " " + std::to_string(middle.y);
+        game.play("move " + at);
+        EXPECT_EQ(shown(button), "over_mc");
+        game.play("press " + at);
+        EXPECT_EQ(shown(button), "down_mc");
+        game.play("release " + at);
+        if (index == 2) break;  // an open one has started its entry
+        EXPECT_EQ(shown(button), "over_mc");
+        game.play("move 600 460");
+        EXPECT_EQ(shown(button), "up_mc");
+        EXPECT_TRUE(game.holds("screen = map")) << "a locked one starts nothing";
+    }
+}
+
 TEST(WebMap, WithoutASponsorNothingIsLockedAndTheLastComicKeepsItsPage) {
     TestGame game({.configure = [](BuildOptions& options) { options.settings.isSponsor = false; }});
     openMap(game, 19, 1);

@@ -1,5 +1,7 @@
+#include "game/frame/base_screen.h"
 #include "game/frame/btn.h"
 #include "game/frame/quest_data.h"
+#include "game/screens/sponsor_btn.h"
 #include "game/screens/window_rate.h"
 #include "screens_fixture.h"
 
@@ -43,6 +45,49 @@ TEST(Menu, TheStandardBuildLinksOnlyToItsSponsor) {
         click fb_btn +0 +0)");
     EXPECT_EQ(game.host().hostingPage->gameListsShown, 1);
     EXPECT_EQ(game.host().links, Links{"https://sponsor.example/"});
+}
+
+TEST(Menu, TheSponsorsLineLogoAndButtonRowFollowTheBuildInBothLayouts) {
+    const struct {
+        bool phone;
+        bool sponsored;
+        bool branded;
+        bool line;  // "sponsored by" under the heroes
+    } cases[] = {
+        {false, true, true, false},  {true, true, true, false},   {false, true, false, true},
+        {false, false, false, true}, {true, false, false, false},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(testing::Message() << "phone " << each.phone << ", sponsored " << each.sponsored << ", branded "
+                                        << each.branded);
+        TestGame game(
+            {.phone = each.phone, .screen = platform::Size{960, 540}, .configure = [&](BuildOptions& options) {
+                 options.settings.isSponsor = each.sponsored;
+                 if (!each.branded) options.settings.siteBranding.reset();
+             }});
+        if (each.sponsored && !each.branded) game.play("until button_play2 visible within 30 \n click button_play2");
+        reachMenu(game);
+        EXPECT_EQ(game.holds("tiny_sponsor_txt exists"), each.line);
+
+        // Beside a sponsor's logo, more games, credits and play stand in a row from left to right.
+        EXPECT_EQ(game.get("moregames_btn").x(), each.sponsored ? 186 : each.phone ? 70 : 120);
+        EXPECT_EQ(game.get("credits_btn").x(), each.sponsored ? 320 : each.phone ? 70 : 530);
+        EXPECT_EQ(game.get("play_btn").x(), each.sponsored ? 512 : 325);
+
+        const SponsorBtn* logo = nullptr;
+        for (DisplayObject* child : Game::iAm->currentScreen->children()) {
+            if (auto* found = dynamic_cast<SponsorBtn*>(child)) logo = found;
+        }
+        ASSERT_EQ(logo != nullptr, each.sponsored);
+        if (!each.branded) continue;
+        // In the lower left corner of what the screen shows.
+        const Rect shown = logo->getBounds(&game.runtime().stage());
+        const Rect screen{0, 0, each.phone ? 960. : 650., each.phone ? 540. : 500.};
+        EXPECT_GT(shown.left(), -10);
+        EXPECT_LT(shown.right(), screen.width / 4);
+        EXPECT_LE(shown.bottom(), screen.height);
+        EXPECT_GT(shown.top(), screen.height * 0.8);
+    }
 }
 
 TEST(Menu, TheCardsOfTheSeriesFanOutUnderThePointerAndOpenTheSponsorsLinks) {

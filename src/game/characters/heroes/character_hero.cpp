@@ -151,7 +151,7 @@ bool CharacterHero::statePreReaction() {
 void CharacterHero::onStand() {
     prevLadder = nullptr;
     if (prevState == _FLY && aBody && velocity().y > AUDIBLE_LANDING) playActionSound("fall");
-    if (prevState == _GO && _isSelected && !gotoLadder && !walksAlone) gatherGroup();
+    if (prevState == _GO && _isSelected && !gotoLadder) gatherGroup();
 
     const bool endsJump = prevState == _FLY && _frame == _FLY;
     if (endsJump || framesFalling != 0 || myGroundsNil()) return;
@@ -186,7 +186,6 @@ void CharacterHero::onEF() {
     checkCurActivites();
     countFalling();
     countPushing();
-    countStalling();
     if (waitLadder && isFreeLadder(waitLadder)) {
         climb(waitLadder, true);
         waitLadder = nullptr;

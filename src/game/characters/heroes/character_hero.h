@@ -177,8 +177,6 @@ public:
 
     void go(std::optional<Point> point, bool noGroup = false) override;
     void jump(double kx = 0, double vx = 0, double vy = -1, bool special = false, bool withSound = true) override;
-    /// Walks alone to an x if nothing is in the way: it neither pushes nor jumps to get there.
-    void stepAside(double toX);
     void jumpSide(double direction, bool ifNoPendingJump = false, bool special = false);
     void throwMe(double vx, double vy, double power) override;
     /// Joins the record of a ground, by default its own first one. A hero who stands on nothing joins none.
@@ -346,7 +344,6 @@ private:
     void countFalling();
     void regainGround();
     void countPushing();
-    void countStalling();
     void holdWheel(bool on);
 
     static inline PerRun<Watch<CharacterHero>> oneKibbo;
@@ -373,8 +370,6 @@ private:
     Timer gestureTimer{0, [this] { specActionMobile(); }, Timer::ONCE};
 
     std::optional<GroupJump> gotoJump;
-    bool walksAlone = false;
-    bool stepsAside = false;
     Point climbPoint;
 
     Ref<KibboAnim> ani2_mc;
@@ -392,8 +387,6 @@ private:
     double maxPushMass;
     PhysicsMovie* pushObj = nullptr;
     int framesPushing = 0;  // since the pushed body was last touched
-    int framesStalled = 0;  // of walking without getting away from `stallX`
-    double stallX = 0;
     PhysicsMovie* flatting_mc = nullptr;
     bool isWheelHeld = false;
 };

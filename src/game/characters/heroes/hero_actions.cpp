@@ -65,11 +65,8 @@ bool CharacterHero::canDo(const HeroActivity& activity) const {
     if (Game::iAm->numberLevel < activity.level.at(Game::partNo - 1)) return false;
     if (activity.name == _HANG && y() > LOWEST_HANG_Y) return false;
     if (activity.name == _PYRAMID && y() < HIGHEST_PYRAMID_Y) return false;
-    return std::all_of(activity.uses.begin(), activity.uses.end(), [this](std::string_view tag) {
-        const CharacterHero* partner = kibbo(tag);
-        return MyFunc::hasArrElement(myDynamicGroup->arr, partner) && partner->canMove && !partner->isClimbing() &&
-               !partner->killed && !isDeepSleep(partner->_state);
-    });
+    return std::all_of(activity.uses.begin(), activity.uses.end(),
+                       [this](std::string_view tag) { return MyFunc::hasArrElement(myDynamicGroup->arr, kibbo(tag)); });
 }
 
 void CharacterHero::checkCurActivites(bool force) {

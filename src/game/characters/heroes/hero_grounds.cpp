@@ -25,12 +25,6 @@ constexpr int TAKE_OFF_FRAMES = 2;
 constexpr int EDGE_HOP_FRAME = 2;
 constexpr int FALL_GRACE_FRAMES = 10;
 constexpr int PUSH_GRACE_FRAMES = 9;
-constexpr int JAM_FRAMES = 4;
-constexpr int STALL_FRAMES = 36;
-
-// Pixels.
-constexpr double HEADWAY = 3;
-constexpr double JAM_STEP = 2;
 
 constexpr double EDGE_HOP_VX = 0.4;
 constexpr double EDGE_HOP_DAMPING = 5;
@@ -89,26 +83,19 @@ void CharacterHero::onContactMe(PhysicsMovie* other, EventAddContact& contact, b
         showAnimation(_FLATTEN2);
         playOuch();
     }
-    if (isAdd && isGoing() && std::abs(normal.x) > WALL_NORMAL) {
-        if (normal.x * speedVector.x < 0) {
-            meetWall(*other);
-        } else if (framesStalled > JAM_FRAMES) {
-            // A wheel grips so well that it can lock itself between the floor and a wall behind it.
-            setPos(getPosW() + Point{speedVector.x * JAM_STEP, 0});
-        }
-    }
+    if (isAdd && isGoing() && std::abs(normal.x) > WALL_NORMAL && normal.x * speedVector.x < 0) meetWall(*other);
     if (!isAdd && isPushing() && other == pushObj) framesPushing = 1;
 }
 
 bool CharacterHero::isLanding(const PhysicsMovie& ground) const {
     if (ground.isFamily<PhysicsTrampoline>() || ground.isFamily<Ladder>()) return false;
-    if (!isFlying()) return !myGrounds.contains(ground.uniqueOrGroupId());
-    // The block next to the one that it jumps from is no landing; the ground that a jump never left is.
-    return framesFlying >= TAKE_OFF_FRAMES;
+    if (myGrounds.contains(ground.uniqueOrGroupId())) return false;
+    // What a jump touches as it takes off is no landing: the block beside the one that it leaves, or the thorns that
+    // bounce the hero away, which would otherwise stand it in the air at once.
+    return !isFlying() || framesFlying >= TAKE_OFF_FRAMES;
 }
 
 void CharacterHero::meetWall(PhysicsMovie& wall) {
-    if (stepsAside) return setState(_STAND);
     if (canPush(wall)) {
         setState(_PUSH);
         pushObj = &wall;
@@ -148,12 +135,13 @@ bool CharacterHero::meetsPlatform(PhysicsMovie& platform) {
 
 void CharacterHero::countFalling() {
     if (!_isOnGround || isPushing() || framesFalling == 0) return;
-    const bool meantToStop = isStanding() || (isGoing() && goPoint && (stepsAside || isComeTo(*goPoint, 1)));
+    const bool meantToStop = isStanding() || (isGoing() && goPoint && isComeTo(*goPoint, 1));
     if (framesFalling == EDGE_HOP_FRAME && meantToStop && isPlainBlock(lastDelGround) && !waitLadder) regainGround();
     if (++framesFalling > FALL_GRACE_FRAMES) setOnGround(false);
 }
 
-/// One who has slipped over an edge hops back. One who only bounces after a landing drops where it is.
+/// One who has slipped over an edge hops back. One who lost the ground on the way up has only bounced off it as he
+/// landed: there is no edge to hop back to, and a hop would shove him aside, so he drops where he is.
 void CharacterHero::regainGround() {
     const Point moving = velocity();
     if (isBouncing) {
@@ -168,20 +156,6 @@ void CharacterHero::countPushing() {
     if (!isPushing() || framesPushing == 0 || ++framesPushing <= PUSH_GRACE_FRAMES) return;
     pushObj = nullptr;
     setState(_STAND);
-}
-
-/// Not all that holds a walker is a wall: he may be caught on a step or under an edge. He hops free, or gives up.
-/// On a belt he walks as long as he was told to; but one who only makes room for his friends stops there and rides,
-/// or the belt could hold him a step short of his place for ever.
-void CharacterHero::countStalling() {
-    const bool onBelt = myGrounds1() && myGrounds1()->isFamily<PhysicsConveyour>();
-    if (onBelt && stepsAside && isGoing()) return halt();
-    if (!isGoing() || onBelt || std::abs(x() - stallX) > HEADWAY) {
-        stallX = x();
-        framesStalled = 0;
-    } else if (++framesStalled > STALL_FRAMES) {
-        autoJump() && !stepsAside ? jumpSide(speedVector.x, false, true) : halt();
-    }
 }
 
 void CharacterHero::maybeNeedStrongSleep() {

@@ -40,22 +40,18 @@ bool CharacterHero::canGroupMove() const {
            myDynamicGroup && myDynamicGroup->arr.size() > 1;
 }
 
-/// The rest of the group, but for those who cannot follow: an order must not pull a climber off its ladder, nor stay
-/// pending in a sleeper.
+/// The rest of the group.
 std::vector<CharacterHero*> CharacterHero::followers() const {
     std::vector<CharacterHero*> found;
     if (!myDynamicGroup) return found;
     for (CharacterHero* member : myDynamicGroup->arr) {
-        const bool isBusy = member->isClimbing() || member->waitLadder || member->killed || member->cantChangeState();
-        if (member != this && member->canMove && !isBusy) found.push_back(member);
+        if (member != this) found.push_back(member);
     }
     return found;
 }
 
 void CharacterHero::go(std::optional<Point> point, bool noGroup) {
     if (_isSelected) announce(MOVE);
-    walksAlone = noGroup;
-    stepsAside = false;
     if (!noGroup && canGroupMove()) {
         for (CharacterHero* member : followers()) {
             const bool isBeyond = point && (point->x - member->x()) * (point->x - x()) < 0;
@@ -63,11 +59,6 @@ void CharacterHero::go(std::optional<Point> point, bool noGroup) {
         }
     }
     Character::go(point);
-}
-
-void CharacterHero::stepAside(double toX) {
-    go(Point{toX, y()}, true);
-    stepsAside = true;
 }
 
 /// The leader has stopped: those who are near stop too, and the others come closer.

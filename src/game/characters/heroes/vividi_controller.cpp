@@ -81,7 +81,7 @@ bool VividiController::spread(Heroes row) {
 
     double place = room.left > wanted.left ? room.left : room.right - 2 * half;
     for (CharacterHero* hero : row) {
-        hero->stepAside(place);
+        hero->go(Point{place, hero->y()}, true);
         place += SET_D;
     }
     return true;

@@ -37,8 +37,10 @@ void MountainBlock::createMyObject() {
     PhysicsMovie::createMyObject();
     startP = position();
     if (delay != NO_TIMED_FALL) funcLater([this] { beginFall(); }, delay);
-    if (id) getWZ()->shakeScreen(true);
-    if (id == QUAKE_ID) rumble_ = Game::iAm->playSound("earthquake_sound", std::nullopt, {.loop = true});
+    if (id != QUAKE_ID) return;
+    // Only this block ends the shake, and a second start would end it too.
+    getWZ()->shakeScreen(true);
+    rumble_ = Game::iAm->playSound("earthquake_sound", std::nullopt, {.loop = true});
 }
 
 void MountainBlock::onContactMe(PhysicsMovie* other, EventAddContact&, bool) {

@@ -8,7 +8,7 @@ namespace kibbo {
 /// A rock that comes down after a while, or when a slingshot's stone hits it, and crushes whoever is there.
 ///
 /// The fall is only a picture, `in_mc` on frame 2 of its clip; the body jumps to the landing place when the picture
-/// gets there. A block with an id shakes the screen, and the one with id 1 rumbles until its landing ends the quake.
+/// gets there. The block with id 1 shakes the screen and rumbles until its landing ends the quake.
 class MountainBlock : public PhysicsMovie {
 public:
     explicit MountainBlock(std::string_view tag);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/display/stage.h"
+#include "game/app/game.h"
 #include "game/characters/heroes/character_hero.h"
 #include "game/level/work_zone.h"
 
@@ -34,9 +36,23 @@ std::optional<double> Cable::getCurHeight(double atX) const {
 }
 
 void Cable::onEF() {
+    noticePointer();
     for (CharacterHero* hero : getWZ()->vividi) {
         const std::optional<double> rope = getCurHeight(hero->x());
         if (hero->isFlying() && rope && std::abs(hero->y() - *rope) < CATCH_DY) hero->climb(this, true, true);
+    }
+}
+
+/// Without the pointer it hears no hovering, yet the heroes' hint still points along it. What does take the
+/// pointer and lies under it comes first.
+void Cable::noticePointer() {
+    if (!Game::isWebLayout) return;
+    PhysicsMovie*& hovered = physWorld->objectUnderMouse;
+    const bool isOver = myMC->hitTestPoint(runtime().stage().pointer(), true);
+    if (isOver && !hovered) {
+        hovered = this;
+    } else if (!isOver && hovered == this) {
+        hovered = nullptr;
     }
 }
 

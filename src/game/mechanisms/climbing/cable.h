@@ -8,7 +8,7 @@
 namespace kibbo {
 
 /// A rope across a gap, along its clip's points p1, p2, ... It catches a hero in flight, who then hangs below it and
-/// travels to the far end.
+/// travels to the far end. It takes no pointer: a click on it is a click on the level behind it.
 class Cable : public ClimbingBase {
 public:
     explicit Cable(std::string_view tag);
@@ -23,6 +23,8 @@ protected:
     void onEF() override;
 
 private:
+    void noticePointer();
+
     std::vector<Point> points;  // in level coordinates, from left to right
     double centerX_ = 0;
 };

@@ -6,11 +6,6 @@
 
 namespace kibbo {
 
-ClimbingBase::ClimbingBase(std::string_view tag) : PhysicsMovie(tag) {
-    setMouseEnbl(true);
-    setButtonMode(true);
-}
-
 void ClimbingBase::setEventListeners(bool on) {
     PhysicsMovie::setEventListeners(on);
     addRemFrameTick(&ClimbingBase::onEF, on);

@@ -7,15 +7,14 @@ namespace kibbo {
 /// Something that heroes climb. It holds the geometry; the climbing is the hero's.
 class ClimbingBase : public PhysicsMovie {
 public:
-    /// Takes presses from the start, with the hand cursor.
-    explicit ClimbingBase(std::string_view tag);
+    using PhysicsMovie::PhysicsMovie;
 
     /// The middle, in level coordinates.
     virtual double centerX() const = 0;
     /// The lower edge as it is now, in level coordinates.
     double currentDownY() const { return levelBounds().bottom(); }
 
-    /// Sends the current hero up, down or along, when the pointer's hint offers that.
+    /// Sends the current hero up or down, when the pointer's hint offers that. Only what takes the pointer hears it.
     void mouseDown() override;
 
     /// Not 0: it catches flying heroes by itself. Above 0 it takes one who is not selected without touching him.

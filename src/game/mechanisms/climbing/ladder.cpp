@@ -22,6 +22,8 @@ Ladder::Ladder(std::string_view tag) : ClimbingBase(tag) {
     objInfoParams.add("autoUp", autoUp);
     objInfoParams.add("climbSide", climbSide);
     collideMyBits = 0;
+    setMouseEnbl(true);
+    setButtonMode(true);
 }
 
 double Ladder::centerX() const {

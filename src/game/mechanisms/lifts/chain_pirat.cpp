@@ -26,10 +26,12 @@ void ChainPirat::createMyObject() {
 void ChainPirat::onEF() {
     PhysicsMovedBy::onEF();
     if (!std::exchange(hasLooked_, true)) pirat = firstOtherCharacter(*physWorld);
-    if (pirat && pirat->hitTestPoint(globalPoint())) knockOut();
+    if (pirat && !knockedOut_ && pirat->hitTestPoint(globalPoint())) knockOut();
 }
 
+// Once: the chain stays inside him for many frames, and he can be knocked out only the one time.
 void ChainPirat::knockOut() {
+    knockedOut_ = true;
     myMC->gotoAndStop(KNOCK_FRAME);
     pirat->die(this);
     playSoundHere("wood_crash vol=0.4");

@@ -21,6 +21,7 @@ private:
     PhysicsMovie* box = nullptr;
     PhysicsMovie* pirat = nullptr;
     bool hasLooked_ = false;
+    bool knockedOut_ = false;
 };
 
 }  // namespace kibbo

@@ -27,12 +27,22 @@ MiniGamBoatOsmir::MiniGamBoatOsmir(std::string_view tag) : PhysicsMovie(tag) {
     addChild(makeClip("el_j10_back"));
     rocks_mc = addChild(make<DriftingRocks>(*this, clock));
     ninja_stones_mc = addChild(make<Container>());
-    ninjaBoatAnim = make<BoatNinjaAnimation>(addChildExt(this, makeClip("el_j10_ninja"), NINJA_BOAT.x, NINJA_BOAT.y));
+    MovieClip* ninjaBoat_mc = addChildExt(this, makeClip("el_j10_ninja"), NINJA_BOAT.x, NINJA_BOAT.y);
+    ninjaBoatAnim = make<BoatNinjaAnimation>(ninjaBoat_mc);
+    hits_mc = ninjaBoat_mc->clip("hits_mc");
     vividi_mc = addChildExt(this, makeClip("el_j10_vividi"), HEROES_BOAT.x, HEROES_BOAT.y);
     addChildExt(vividi_mc, aim.arrow_mc, ARROW.x, ARROW.y);
 
     kibboAnim = make<BaseAnimation1f>(vividi_mc.get());
     kibboAnim->staticFrame = "stand";
+    kibboAnim->isEndAnimsStatic = false;  // a wreck stays wrecked
+    kibboAnim->endHandler = [this] { onHeroesAnimationEnd(); };
+    kibboAnim->showStatic();
+}
+
+void MiniGamBoatOsmir::onHeroesAnimationEnd() {
+    if (kibboAnim->anim() != "shoot") return;
+    aim.arrow_mc->visible = true;
     kibboAnim->showStatic();
 }
 
@@ -54,7 +64,7 @@ void MiniGamBoatOsmir::onEF() {
 }
 
 void MiniGamBoatOsmir::throwStone() {
-    if (isDone || (prevShootT && now() - *prevShootT < THROW_GAP_MS)) return;
+    if (isDone || !aim.arrow_mc->visible || (prevShootT && now() - *prevShootT < THROW_GAP_MS)) return;
     prevShootT = now();
     aim.follow(!Game::isWebLayout);  // a quick tap can come and go between two ticks
 
@@ -115,6 +125,7 @@ void MiniGamBoatOsmir::hitNinjas(Cocos& bullet, Point globalPoint) {
         if (!ninja->checkBullet(bullet, globalPoint)) continue;
         Cocos::sound(bullet.x());
         bullet.removeMe();
+        if (ninja == ninjaBoatAnim.get()) hits_mc->gotoAndStop(std::min(ninja->kHits, HITS_TO_WIN) + 1);
         if (!isDone && ninjaBoatAnim->kHits >= HITS_TO_WIN) win();
     }
 }
@@ -133,7 +144,6 @@ void MiniGamBoatOsmir::win() {
 void MiniGamBoatOsmir::boomPlayer(bool byStone) {
     if (isDone) return;
     decide();
-    kibboAnim->isEndAnimsStatic = false;
     kibboAnim->showAnimation(byStone ? "killed" : "killed2", false);
     getWZ()->onLoose();
     Game::iAm->playSound("wood_crash", HEROES_BOAT.x);

@@ -39,6 +39,7 @@ private:
     };
 
     void onEF();
+    void onHeroesAnimationEnd();
     void throwStone();
     void addNinjaStone();
     void moveNinjaStones();
@@ -52,6 +53,7 @@ private:
     MinigameAim aim;
     Ref<DriftingRocks> rocks_mc;
     Ref<Container> ninja_stones_mc;
+    Ref<MovieClip> hits_mc;  // the sky lanterns over the ninja ahead, one alight for each hit on him
     Ref<MovieClip> vividi_mc;
     Ref<BaseAnimation1f> kibboAnim;
     std::vector<NinjaStone> ninjaStones;  // one that he drops may follow close on one that he has thrown

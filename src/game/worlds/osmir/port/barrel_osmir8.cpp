@@ -1,5 +1,7 @@
 #include "game/worlds/osmir/port/barrel_osmir8.h"
 
+#include <vector>
+
 #include "game/characters/heroes/character_hero.h"
 #include "game/level/work_zone.h"
 
@@ -14,6 +16,10 @@ void BarrelOsmir8::takeGuest(CharacterHero& hero, std::string_view label) {
     // He may be part of a special action.
     for (CharacterHero* each : getWZ()->vividi) each->stopAct();
     hero.canMove = false;
+    // The others go on without him: an order to his group must not call him out of the barrel's play.
+    hero.alone = true;
+    if (hero.myDynamicGroup) std::erase(hero.myDynamicGroup->arr, &hero);
+    hero.myDynamicGroup = nullptr;
     hero.stopPhysicsGo();
     hero.moveForwardLayer();
     hero.setState(CharacterHero::_WAIT_LADDER);
@@ -24,6 +30,7 @@ void BarrelOsmir8::releaseGuest() {
     CharacterHero& hero = *std::exchange(guest, nullptr);
     onlyOn = false;
     hero.canMove = true;
+    hero.alone = false;
     hero.setVisible(true);
     hero.setState(Character::_STAND);
 }

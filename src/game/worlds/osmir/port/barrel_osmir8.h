@@ -6,7 +6,8 @@ namespace kibbo {
 
 class CharacterHero;
 
-/// A barrel on the quay whose lodger plays with a hero for a while. Meanwhile neither takes any command.
+/// A barrel on the quay whose lodger plays with a hero for a while. Meanwhile the hero takes no command, and his
+/// group goes on without him.
 class BarrelOsmir8 : public PhysicsSwitcher {
 public:
     using PhysicsSwitcher::PhysicsSwitcher;

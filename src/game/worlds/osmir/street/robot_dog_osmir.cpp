@@ -51,17 +51,13 @@ void RobotDogOsmir::contactMySwitch(bool on, PhysicsSwitcher* switcher) {
 void RobotDogOsmir::onEF() {
     if (_state == _MAGNET) {
         if (!releasedMs_ || now() - *releasedMs_ < DAZED_MS) return;
-        runOn();
+        // It runs on to where it was running, if anywhere: the phases below send it on once it is low or far enough.
+        setState(_GO);
+        wakeUp();
     }
     CharacterOther::onEF();
     if (_state == _GO && _frame != _GO) showAnimation(_GO);
     choosePhase();
-}
-
-/// A dog that was picked up while it waited has nowhere to run to, and goes back to its place.
-void RobotDogOsmir::runOn() {
-    goPoint ? setState(_GO) : leftPhase();
-    wakeUp();
 }
 
 void RobotDogOsmir::choosePhase() {

@@ -29,7 +29,6 @@ private:
     static constexpr double LIFT_X = 100;
 
     void onGarbageStop();
-    void runOn();
     void choosePhase();
     void leftPhase(double targetX = LIFT_X);
     void rightPhase();

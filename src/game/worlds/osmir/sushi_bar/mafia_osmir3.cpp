@@ -77,7 +77,8 @@ void MafiaOsmir3::die(PhysicsMovie* killer, const std::string& sound) {
     // One blow of a fallen lamp can kill twice, as his last wound and by its own rule.
     const bool wasAlive = !killed;
     if (wasAlive) CharacterOther::die(killer, sound);
-    showWounds(0);
+    // His hearts and the rolls on his suit told how much more he could take; a fallen man needs neither.
+    myMC->clip("wounds_mc")->visible = false;
     // Whoever has felled one of them needs no more teaching.
     for (Tip* tip : physWorld->getInherited<Tip>()) tip->show(false);
     if (hasLampAnim && dynamic_cast<LampOsmir3*>(killer)) showAnimation(KILLED_BY_LAMP);
