@@ -60,6 +60,7 @@ public:
     /// Whether the object is this one or lies anywhere inside it.
     bool contains(const DisplayObject* object) const;
 
+    using DisplayObject::asContainer;
     Container* asContainer() override { return this; }
     std::optional<Rect> boundsUnder(const Matrix& transform) const override;
     bool covers(Point local) const override;

@@ -32,6 +32,7 @@ public:
     void removeFromParent();
 
     virtual Container* asContainer() { return nullptr; }
+    const Container* asContainer() const { return const_cast<DisplayObject*>(this)->asContainer(); }
     virtual MovieClip* asClip() { return nullptr; }
 
     double x() const { return pose_.x; }

@@ -41,6 +41,8 @@ public:
     void stopDrag() { drag_ = {}; }
 
     Point pointer() const { return pointer_; }
+    /// False before the first move and after the pointer has left the window.
+    bool pointerIsPresent() const { return present_; }
     bool pointerIsDown() const { return down_; }
 
     /// The object that a press at that point would go to; the stage itself when there is no other.

@@ -67,10 +67,7 @@ void Tip::setEventListeners(bool on) {
 void Tip::createMyObject() {
     PhysicsMovie::createMyObject();
     writeCaption();
-    if (arrow != 0) {
-        myMC->gotoAndStop(arrow + 1);
-        showControlsOfLayout(*myMC);  // the variant's pointer and finger have only now been made
-    }
+    if (arrow != 0) showVariant();
     if (arrow == ARROW_AFTER_CAPTION && (!Game::isWebLayout || Game::partNo >= 4)) placeArrowAfterCaption();
     setColor();
     if (vis) {
@@ -80,6 +77,12 @@ void Tip::createMyObject() {
     }
     if (id) exit_mc = physWorld->getPairById(this, "exit");
     listenToExit(true);
+}
+
+void Tip::showVariant() {
+    myMC->gotoAndStop(arrow + 1);
+    // The frame's pictures are new: they too show only the controls of the layout.
+    showControlsOfLayout(*myMC);
 }
 
 void Tip::writeCaption() {

@@ -50,6 +50,8 @@ protected:
     virtual void setColor();
     /// How it comes into view.
     virtual void showCool();
+    /// Goes to the frame of its `arrow`: an arrow, or a picture that a level has drawn for itself.
+    virtual void showVariant();
 
     bool suitsLayout() const;
 

@@ -1,5 +1,8 @@
 #include "game/hints/window_help.h"
 
+#include <stdexcept>
+#include <string>
+
 #include "game/app/game.h"
 
 namespace kibbo {
@@ -11,13 +14,26 @@ constexpr std::array CLICK_LABELS{"select", "action", "end_action"};
 
 WindowHelp::WindowHelp(std::string_view tag) : Tip(tag) {
     setMouseEnbl(true);
-    getMyMcsPropertiesFrom(myMC->clip("all_mc"), {{"anim1_mc", anims[0]},
-                                                  {"anim2_mc", anims[1]},
-                                                  {"anim3_mc", anims[2]},
-                                                  {"exit_btn", exit_btn},
-                                                  {"go_btn", go_btn}});
-    go_btn->visible = false;
+    findParts();
     objInfoParams.add("subHelp", subHelp);
+}
+
+void WindowHelp::findParts() {
+    Container* all = myMC->clip("all_mc");
+    if (!all)
+        throw std::runtime_error("frame " + std::to_string(myMC->currentFrame()) + " of the help panel has no all_mc");
+    getMyMcsPropertiesFrom(all, {{"anim1_mc", anims[0]},
+                                 {"anim2_mc", anims[1]},
+                                 {"anim3_mc", anims[2]},
+                                 {"exit_btn", exit_btn},
+                                 {"go_btn", go_btn}});
+    go_btn->visible = false;
+}
+
+/// A level may draw its own lessons on a frame of the panel: the lessons and buttons are then those of that frame.
+void WindowHelp::showVariant() {
+    Tip::showVariant();
+    findParts();
 }
 
 void WindowHelp::setEventListeners(bool on) {

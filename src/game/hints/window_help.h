@@ -27,11 +27,13 @@ protected:
     void onMyBtnClick(DisplayObject* clicked) override;
     void setColor() override {}
     void showCool() override {}
+    void showVariant() override;
 
 private:
     /// Long enough for the click that closes the panel to be over.
     static constexpr double RELEASE_DELAY_MS = 100;
 
+    void findParts();
     void chooseAnimation();
     void open();
     void close();

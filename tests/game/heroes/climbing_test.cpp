@@ -40,6 +40,20 @@ TEST_P(HeroClimbing, ACableCarriesTheGroupOverAGap) {
     for (const CharacterHero* hero : game.heroes()) EXPECT_GT(hero->x(), 400);
 }
 
+TEST_P(HeroClimbing, NobodyOnACableTurnsRoundWhenTheLeaderTakesItLast) {
+    // The group walks left from the right bank and leaps for the rope at its edge; the leader, Mini, walks last, and
+    // by the time he takes the rope the others are past its middle.
+    Yard game({.phone = phone(),
+               .level = R"(<turf x="-50" y="420" scaleX="3.2"/> <turf x="360" y="420" scaleX="3"/>
+                           <m_aCable x="220" y="325" scaleX="1"/> <jumpPoint x="370" y="400" scaleX="-1"/>)" +
+                        trio(440)});
+    const std::string press = either("click", "tap");
+    game.play(press + " kibboMini \n wait 0.1 \n " + press + " 60 400 \n until kibboMini.state = cable");
+    EXPECT_LT(game.big().x(), 320) << "the first across is past the middle of the rope";
+    game.expectAllStandAt(FLOOR_Y);
+    for (const CharacterHero* hero : game.heroes()) EXPECT_LT(hero->x(), 300) << hero->classS << " is on the left bank";
+}
+
 TEST_P(HeroClimbing, AClickOnACableIsAClickOnTheLevelBehindIt) {
     // The rope runs from x 135 to 485 at the height of Big's head, where he can take it only in flight.
     Yard game(

@@ -168,6 +168,16 @@ TEST(HeroPointer, TheHintTellsWhatAClickDoes) {
     }
 }
 
+TEST(HeroPointer, AHintGoesWithThePointerThatLeavesTheWindowAndComesBackWithIt) {
+    Yard game({.level = FLOOR + hero("kibboBig", 325)});
+    game.play("click hero \n move hero +90 -20 \n wait 0.1");
+    ASSERT_EQ(game.big().mouseHint(), "go");
+    game.runtime().stage().pointerLeave();
+    game.wait(0.1);
+    EXPECT_FALSE(game.level().mouseHelper_mc->visible) << "stuck at the edge where the pointer went out";
+    game.play("move hero +90 -20 \n wait 0.1");
+    EXPECT_TRUE(game.level().mouseHelper_mc->visible);
+}
 TEST(HeroPointer, OnAnUpsideDownFieldTheHeroWalksToWhereThePointerIs) {
     Yard game({.level = R"(<world backFrame="39" gravity="-1" showEffect="0">)" + FLOOR + hero("kibboBig", 325) +
                         "</world>"});

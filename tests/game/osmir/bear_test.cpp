@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "game/characters/character.h"
+#include "game/hints/tip.h"
 #include "game/level/physics_world.h"
 #include "support/test_game.h"
 
@@ -27,6 +28,18 @@ struct Gorge : testing::Test {
     support::TestGame game{{.entry = 8}};
 };
 
+TEST(GorgeLesson, TeachesTheGorgesOwnChainWithTheControlsOfTheLayoutAndCloses) {
+    for (const bool phone : {false, true}) {
+        support::TestGame game({.phone = phone, .entry = 8});
+        game.wait(0.5);
+        EXPECT_TRUE(game.holds("gorge_lesson_hang visible and lesson_hang gone"));
+        EXPECT_EQ(game.holds("gorge_lesson_hang.phone_mc visible"), phone) << "the finger";
+        EXPECT_EQ(game.holds("gorge_lesson_hang.web_mc visible"), !phone) << "the pointer";
+        game.play(std::string(phone ? "tap" : "click") + " exit_btn \n wait 0.3");
+        EXPECT_FALSE(game.get<Tip>("help1").myMC->visible) << (phone ? "phone" : "web");
+    }
+}
+
 TEST_F(Gorge, WithoutTheFishTheBearGrowlsAndMiniGetsBackByTheCreeper) {
     place("kibboMini", {400, 172});
     EXPECT_EQ(playing("bear_snores_loop_j"), 1);
@@ -48,12 +61,44 @@ TEST_F(Gorge, NeitherTheRockNorTheCreeperLetsAClimberReachTheBear) {
     EXPECT_TRUE(game.holds("vividIlim.x < 135"));
 }
 
-TEST_F(Gorge, TheFishIsCaughtOnlyInTheAirAndThenTheThrowIsTaught) {
-    for (const char* hero : {"kibboBig", "kibboMini", "vividIlim"}) place(hero, {140, 318});
-    game.wait(6);
-    ASSERT_TRUE(game.holds("j7_fish exists")) << "it is out of reach from the bridge";
+TEST(GorgeChain, ReachesTheFishFromTheEndOfTheFootbridgeAndNotFromTheBankOrTheBridge) {
+    // Away from an end the chain would hang through the planks or into the rock, and nothing below it is to be had.
+    struct Place {
+        const char* name;
+        const char* walk;  // from the start, where Slim stands on the end of the footbridge
+        bool catches;
+    };
+    for (const bool phone : {false, true}) {
+        for (const Place& place : {Place{"the end", "", true}, Place{"the bank", "TAP kibboBig \n TAP 600 350", false},
+                                   Place{"the bridge",
+                                         "TAP kibboBig \n TAP 250 330 \n until every hero.x < 385 \n "
+                                         "until idle \n TAP kibboBig \n TAP 250 350",
+                                         false}}) {
+            support::TestGame game({.phone = phone, .entry = 8});
+            const auto played = [&](std::string script) {
+                for (auto at = script.find("TAP"); at != std::string::npos; at = script.find("TAP"))
+                    script.replace(at, 3, phone ? "tap" : "click");
+                game.play(script);
+            };
+            played("TAP exit_btn \n wait 0.3 \n until idle \n " + std::string(place.walk) + " \n until idle");
+            // A swipe that began on the creeper would be meant for the creeper.
+            const bool nearTheCreeper = game.get<Character>("vividIlim").x() > 500;
+            played(phone ? std::string("swipe vividIlim ") + (nearTheCreeper ? "+40" : "-40") +
+                               " -100 by 0 170 \n wait 5.5"
+                         : "click vividIlim \n wait 0.1 \n click vividIlim +0 -61 \n wait 5.5");
+            const std::string where = std::string(place.name) + (phone ? ", phone" : "");
+            EXPECT_TRUE(game.holds("vividIlim.state = hang")) << where;
+            EXPECT_EQ(game.holds("j7_fish gone"), place.catches) << where;
+            // Wherever he hangs, he turns to the fish.
+            const double towardsTheFish = game.get<Character>("vividIlim").x() < 430 ? 1 : -1;
+            EXPECT_GT(game.get<Character>("vividIlim").myMC->scaleX() * towardsTheFish, 0) << where;
+        }
+    }
+}
 
+TEST_F(Gorge, TheFishIsCaughtOnlyInTheAirAndThenTheThrowIsTaught) {
     game.play(R"(
+        until idle
         click vividIlim
         until j7_fish.in_mc.label = in2
         click vividIlim +0 -61

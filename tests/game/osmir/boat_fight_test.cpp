@@ -50,6 +50,62 @@ TEST(BoatFight, ARockNinjaWhoIsHitFallsIntoTheSea) {
     EXPECT_EQ(game.sounds().count("ninja_water_j"), 1);
 }
 
+TEST(BoatFight, ARockNinjaAboutToLeapIsFlaggedAndTappedByAFingerUntilOneHasBeenKnockedOff) {
+    support::TestGame game({.entry = BOAT_FIGHT});
+    const auto warningOf = [](engine::DisplayObject* ninja) {
+        return ninja->asClip()->clip("leap_mc")->currentFrame();
+    };
+    const auto fendOffStonesUntil = [&game](const std::string& condition) {
+        game.play("while not " + condition + R"( within 20
+                     if el_j10_ninja_stone.in_mc.label = stand
+                       click 300 440
+                     end
+                   end)");
+    };
+    for (engine::DisplayObject* ninja : game.find("el_j10_ninja_rock")) EXPECT_EQ(warningOf(ninja), 1);
+
+    fendOffStonesUntil("any el_j10_ninja_rock.leap_mc.frame = 2");
+    for (engine::DisplayObject* ninja : game.find("el_j10_ninja_rock")) {
+        if (warningOf(ninja) != 2) continue;
+        EXPECT_LT(ninja->localToGlobal().x, 360);
+        EXPECT_GT(ninja->localToGlobal().x, 300);  // two seconds ahead of the leap
+        strike(game, ninja->localToGlobal({0, -40}));
+        game.frames(1);
+        EXPECT_EQ(warningOf(ninja), 1);
+    }
+    fendOffStonesUntil("any el_j10_ninja_rock.leap_mc.frame = 3");
+    EXPECT_FALSE(game.holds("any el_j10_ninja_rock.leap_mc.frame = 2"));
+}
+
+TEST(BoatFight, OneFingerAtATimeTapsWhatToHitFirst) {
+    support::TestGame game({.entry = BOAT_FIGHT});
+    bool sawOnStone = false, sawOnRockNinja = false, sawOnPin = false;
+    for (int frame = 0; frame < 24 * 20 && !(sawOnStone && sawOnRockNinja && sawOnPin) && !game.holds("lost");
+         ++frame) {
+        const bool onStone = game.holds("any el_j10_ninja_stone.in_mc.label = stand");
+        const bool onRockNinja = game.holds("any el_j10_ninja_rock.leap_mc.frame = 2");
+        const bool onPin = game.holds("pin_tip_mc visible");
+        EXPECT_LE(onStone + onRockNinja + onPin, 1) << "at frame " << frame << ": " << onStone << onRockNinja << onPin;
+        sawOnStone |= onStone;
+        sawOnRockNinja |= onRockNinja;
+        sawOnPin |= onPin;
+        if (onStone) {
+            game.play("click 300 440");
+        } else {
+            game.frames(1);
+        }
+    }
+    EXPECT_TRUE(sawOnStone && sawOnRockNinja && sawOnPin);
+}
+
+TEST(BoatFight, TheAimFillsUpAgainBeforeItCanThrowOnceMore) {
+    support::TestGame game({.entry = BOAT_FIGHT});
+    game.play("click 400 250 \n expect mc_throw_arrow.frame = 2 \n wait 0.1 \n click 400 250");
+    EXPECT_EQ(game.sounds().count("arrow_start"), 1);
+    game.play("until mc_throw_arrow.frame = 1 within 0.4 \n click 400 250 \n expect mc_throw_arrow.frame = 2");
+    EXPECT_EQ(game.sounds().count("arrow_start"), 2);
+}
+
 TEST(BoatFight, AHitSparesTheBoatNinjaForAWhileAndALateOneMakesHimDropHisStone) {
     support::TestGame game({.entry = BOAT_FIGHT});
     strike(game, BOAT_NINJA);

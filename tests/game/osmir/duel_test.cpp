@@ -10,12 +10,32 @@ constexpr int DUEL = 18;
 TEST(OsmirDuel, AGuardsTenthBlockLosesAndTheDuelStartsAfresh) {
     support::TestGame game({.entry = DUEL});
     EXPECT_TRUE(game.holds("ninja_mc.count = 3 and every ninja_mc.x < 20"));
-    game.play("until minigameBattleOsmir.vividIlim.label = killed within 40 \n expect lost");
+    game.play("until vividIlim_hearts.frame = 2 within 20 \n expect minigameBattleOsmir.vividIlim.label = block");
+    game.play(
+        "until minigameBattleOsmir.vividIlim.label = killed within 40 \n expect lost and vividIlim_hearts.frame = 11");
     EXPECT_GE(game.sounds().count("sword_kibbo_j"), 10);
 
     game.play("click 130 130");
     EXPECT_EQ(game.sounds().count("arrow_start"), 0);
-    game.play("until ninja_mc.count = 3 within 5 \n expect minigameBattleOsmir.vividIlim.label = stand");
+    game.play(R"(until ninja_mc.count = 3 within 5
+                 expect minigameBattleOsmir.vividIlim.label = stand and vividIlim_hearts.frame = 1)");
+}
+
+TEST(OsmirDuel, AFingerTapsLordSootAndThenTheFirstSootlingAboutToStrikeUntilEachHasBeenHit) {
+    support::TestGame game({.entry = DUEL});
+    game.play(R"(until el_j14_boss.in_mc.label = stand
+                 wait 0.1
+                 expect el_edu_click visible and el_edu_click near el_j14_boss.x el_j14_boss.y +5 -21 by 2
+                 until el_edu_click near ninja_mc.x ninja_mc.y +0 -31 by 2 within 8
+                 expect ninja_mc.x > 60)");
+    game.play(R"(click el_edu_click +0 +0
+                 until any ninja_mc.in_mc.label = killed within 1
+                 wait 0.1
+                 expect el_edu_click near el_j14_boss.x el_j14_boss.y +5 -21 by 2
+                 until el_j14_boss.in_mc.label = stand
+                 click el_j14_boss +0 -55
+                 until el_j14_boss.in_mc.label = jump within 2
+                 expect el_edu_click hidden)");
 }
 
 TEST(OsmirDuel, ASlowPlayerWhoKeepsToTheBossWinsAndLightsEveryLantern) {

@@ -69,18 +69,20 @@ TEST_F(PetCare, AWrongAnswerCostsNothingAndKeysWaitForTheAnimation) {
     game.play("until kibbo_mc.label = want_eat within 2");
 }
 
-TEST_F(PetCare, AFullBarMakesHimGrowAndTheSecondWins) {
+TEST_F(PetCare, AFullBarMakesHimGrowAndLightsAStarAndTheSecondWins) {
+    EXPECT_TRUE(game.holds("rounds_mc.frame = 1"));
     give("wash");
     give("sleep");
-    EXPECT_TRUE(shows("grow1"));
+    EXPECT_TRUE(shows("grow1") && game.holds("rounds_mc.frame = 2"));
     game.play("until kibbo_mc.label = static");
     EXPECT_EQ(progress(), 0);
     EXPECT_DOUBLE_EQ(game.get("kibbo_mc").scaleX(), 1.15);
 
     for (const char* action : {"eat", "play"}) give(action);
     EXPECT_FALSE(game.holds("won"));
+    EXPECT_TRUE(game.holds("rounds_mc.frame = 2"));  // the star stays alight while the bar fills again
     give("wash");
-    EXPECT_TRUE(game.holds("won") && shows("grow2"));
+    EXPECT_TRUE(game.holds("won and rounds_mc.frame = 3") && shows("grow2"));
 }
 
 TEST_F(PetCare, TwoMissedWishesLoseAndTheGameStartsAfresh) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "game/hints/tip.h"
 #include "game/mechanisms/jumping/physics_trampoline.h"
 #include "support/test_game.h"
 
@@ -34,6 +35,27 @@ TEST(OsmirSamurai, WakesOnceLeavesThePillowForHisHelmetAndOpensTheExitAfterTheLa
     EXPECT_EQ(game.sounds().count("monk_talk_j"), 2);
     EXPECT_TRUE(game.holds("exit hidden"));
     game.play("until exit visible within 0.7");
+}
+
+TEST(OsmirSamurai, TheYardsCardsShowTheJumpForTheHelmetOnceHeWakesAndTheChainOverTheGrotto) {
+    for (const bool phone : {false, true}) {
+        support::TestGame game({.phone = phone, .entry = 17});
+        const std::string layout = phone ? "phone" : "web";
+        game.wait(0.5);
+        EXPECT_TRUE(game.holds("tip_hang.yard_lesson_hang exists and not tip_hang.lesson_hang exists")) << layout;
+
+        const auto& card = game.get<kibbo::Tip>("tip_jump_up");
+        const auto shown = [&card] { return card.visible && card.myMC->visible && card.alpha() > 0; };
+        game.wait(3.5);
+        EXPECT_FALSE(shown()) << "nobody has woken the master yet, " << layout;
+        const std::string press = phone ? "tap" : "click";
+        game.play("until idle \n " + press + " kibboBig \n " + press + " 205 404 \n until j13_helmet exists");
+        game.wait(3.5);
+        EXPECT_TRUE(shown()) << layout;
+        EXPECT_EQ(card.myMC->currentFrame(), 2) << "the yard's own, " << layout;
+        EXPECT_EQ(game.holds("tip_jump_up.phone_mc visible"), phone) << "the finger";
+        EXPECT_EQ(game.holds("tip_jump_up.web_mc visible"), !phone) << "the pointer";
+    }
 }
 
 }  // namespace

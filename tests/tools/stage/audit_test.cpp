@@ -21,7 +21,8 @@ struct AuditTest : testing::Test {
     }
 
     platform::NativeServices native;
-    Audit audit{native.clips, {"win_sound", "key_sound", "kibb_fall1", "kibb_jump"}, {"bat_sound", "kibb_jump"}};
+    Audit audit{
+        native.clips, {"win_sound", "key_sound", "kibb_fall1", "kibb_jump"}, {"bat_sound", "kibb_jump", "lever"}};
 };
 
 TEST_F(AuditTest, FindsWhatLevelsAndTheirGeneratorsNameInVain) {
@@ -51,8 +52,11 @@ TEST_F(AuditTest, FindsWhatTheCodeNamesInVainAndCountsNamesThatItPutsTogether) {
                                       "missing clip wide: a.cpp:5", "missing clip narrow: a.cpp:5",
                                       "missing clip mc_lost: a.cpp:5", "missing clip cloud_no...: a.cpp:5",
                                       "no longer planned, since it exists: kibb_jump"}));
-    for (const char* sound : {"missing clip comment", "missing clip menu_pause", "missing sound bat_sound",
-                              "unused sound kibb_fall1", "unused clip el_kibboMini"}) {
+    // "lever" is a tag whose clip is made and a sound that is not: it stays planned.
+    ASSERT_THAT(native.clips.classNames(), Contains("el_lever"));
+    for (const char* sound :
+         {"missing clip comment", "missing clip menu_pause", "missing sound bat_sound", "unused sound kibb_fall1",
+          "unused clip el_kibboMini", "no longer planned, since it exists: lever"}) {
         EXPECT_THAT(faults, Not(Contains(StartsWith(sound))));
     }
 }

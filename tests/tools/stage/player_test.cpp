@@ -63,6 +63,20 @@ TEST(Player, ConditionsReadTheGame) {
     }
 }
 
+TEST(Player, WhatDrawsNothingIsHiddenYetCanBeClicked) {
+    // A caption waits for its switch with its picture hidden; an unseen ladder stands in front of a painted one.
+    TestGame game({.level = std::string(YARD) + R"(<aLadder x="300" y="340"/>
+        <tip x="150" y="100" colorVar="-1" text="Now"/> <tip x="250" y="150" colorVar="-1" id="7" vis="0" text="Later"/>)"});
+    game.wait(1);  // the first fades in
+    for (const char* truth : {"tip[left] visible", "tip[right] hidden", "aLadder hidden"}) {
+        EXPECT_TRUE(game.holds(truth)) << truth;
+    }
+    Presses presses;
+    game.play("click aLadder");
+    ASSERT_EQ(presses.places.size(), 1U);
+    EXPECT_NEAR(presses.places.back().x, 300, 10);
+}
+
 TEST(Player, BlocksRepeatAndChoose) {
     TestGame game({.level = YARD});
     Presses presses;

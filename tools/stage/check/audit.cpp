@@ -172,6 +172,13 @@ void Audit::useWhatItBegins(const Literal& literal) {
     }
 }
 
+bool Audit::isStillMissing(const std::string& name) const {
+    // A word such as "lever" is a tag and a sound at once: its plan stands while its sound is missing, though the
+    // tag's clip is made.
+    if (const auto row = QuestData::soundFor(name); row && !sounds_.contains(firstWordOf(*row))) return true;
+    return !clips_.contains(name) && !clips_.contains(ELEMENT + name) && !sounds_.contains(name);
+}
+
 void Audit::useClip(const std::string& name) {
     if (!usedClips_.insert(name).second) return;
     const engine::ClipLibrary::Uses uses = library_.usesOf(name);
@@ -188,9 +195,7 @@ std::set<std::string> Audit::finish() {
     }
     for (const std::string& drawing : library_.unusedDrawings()) report("unused drawing " + drawing);
     for (const std::string& name : planned_) {
-        if (clips_.contains(name) || clips_.contains(ELEMENT + name) || sounds_.contains(name)) {
-            report("no longer planned, since it exists: " + name);
-        }
+        if (!isStillMissing(name)) report("no longer planned, since it exists: " + name);
     }
     return faults_;
 }

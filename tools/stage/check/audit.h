@@ -35,6 +35,8 @@ public:
 
 private:
     void needRow(const std::string& name, const std::string& place);
+    /// Whether something that the planned name stands for has no asset yet.
+    bool isStillMissing(const std::string& name) const;
     void readSoundAttributes(const kibbo::ElementRecord& record, const std::string& place);
     void useClip(const std::string& name);
     void useWhatItBegins(const Literal& literal);

@@ -17,6 +17,16 @@ bool isShown(const DisplayObject& object) {
     return object.visible && object.alpha() > 0 && (!object.parent() || isShown(*object.parent()));
 }
 
+/// Something of it can be seen: it draws by itself, or a child of it is seen. An element whose picture alone is hidden
+/// (a hint waiting for its signal) shows nothing, though it stands visible where it is.
+bool showsSomething(const DisplayObject& object) {
+    if (!object.visible || object.alpha() <= 0) return false;
+    const auto* container = object.asContainer();
+    if (!container || container->children().empty()) return true;
+    return std::any_of(container->children().begin(), container->children().end(),
+                       [](const auto& child) { return showsSomething(*child); });
+}
+
 Rect screenRect() {
     const engine::Stage& root = engine::runtime().stage();
     return {0, 0, root.stageWidth(), root.stageHeight()};
@@ -121,6 +131,10 @@ bool isInSight(const DisplayObject& object) {
     return isShown(object) && (bounds.intersects(screenRect()) || screenRect().contains(bounds.centre()));
 }
 
+bool isSeen(const DisplayObject& object) {
+    return isInSight(object) && showsSomething(object);
+}
+
 Point handleOf(DisplayObject& object) {
     const Rect area = object.getBounds(nullptr).intersection(screenRect());
     if (area.empty()) return positionOf(object);
@@ -146,7 +160,7 @@ std::string describe(DisplayObject& object) {
         if (!clip->currentLabel().empty()) line << ", label " << clip->currentLabel();
         line << ", frame " << clip->currentFrame();
     }
-    if (!isInSight(object)) line << ", hidden";
+    if (!isSeen(object)) line << ", hidden";
     return line.str();
 }
 

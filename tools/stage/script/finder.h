@@ -13,8 +13,12 @@ Objects find(const Path& path);
 /// The object's origin, in design pixels.
 engine::Point positionOf(const engine::DisplayObject& object);
 
-/// Whether a player could see the object: it is not hidden, and not off the screen.
+/// Whether a player could find the object: it is not hidden, and not off the screen. It may draw nothing itself, as an
+/// unseen ladder in front of a painted one.
 bool isInSight(const engine::DisplayObject& object);
+
+/// Whether a player sees something of it where it is in sight ("visible" and "hidden" in conditions).
+bool isSeen(const engine::DisplayObject& object);
 
 /// Where a player would press the object, in design pixels: well inside what takes the pointer, or else its middle.
 engine::Point handleOf(engine::DisplayObject& object);

@@ -162,8 +162,8 @@ bool Judge::passes(const Test& test, DisplayObject* subject) {
         case Test::Kind::Phone: return isPhone();
         case Test::Kind::Exists: return subject;
         case Test::Kind::Gone: return !subject;
-        case Test::Kind::Visible: return subject && isInSight(*subject);
-        case Test::Kind::Hidden: return !subject || !isInSight(*subject);
+        case Test::Kind::Visible: return subject && isSeen(*subject);
+        case Test::Kind::Hidden: return !subject || !isSeen(*subject);
         case Test::Kind::Still: return subject && isStill(*subject);
         case Test::Kind::Near: {
             const auto other = originOf(test.other);

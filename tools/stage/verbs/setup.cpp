@@ -1,5 +1,7 @@
 #include "stage/verbs/setup.h"
 
+#include <array>
+
 #include "engine/display/shape.h"
 #include "engine/display/stage.h"
 #include "game/app/start.h"
@@ -41,6 +43,26 @@ engine::Ref<engine::Shape> drawBodies() {
             picture->stroke(path, engine::Colour::rgb(colour), 1);
         }
     }
+    return picture;
+}
+
+/// The pointer where it rests, as the player sees it beside whatever follows it: the hints of the web layout would
+/// otherwise hang in the air. The outline is that of the hand's pointer on the cards, its tip at the spot.
+engine::Ref<engine::Shape> drawPointer() {
+    constexpr std::array<engine::Point, 7> OUTLINE{
+        {{0, 0}, {0, 29}, {7.5, 22.5}, {12.5, 34}, {18.5, 31.4}, {13.5, 20.2}, {23, 19.5}}};
+    constexpr std::uint32_t FILL = 0xFFFFFF;
+    constexpr std::uint32_t EDGE = 0x43266B;
+    constexpr double EDGE_WIDTH = 2.2;
+
+    const auto picture = engine::make<engine::Shape>();
+    engine::Path path;
+    for (const engine::Point corner : OUTLINE) {
+        const engine::Point point = engine::runtime().stage().pointer() + corner;
+        path.verbs.empty() ? path.moveTo(point) : path.lineTo(point);
+    }
+    picture->fill(path.close(), engine::Colour::rgb(FILL));
+    picture->stroke(path, engine::Colour::rgb(EDGE), EDGE_WIDTH);
     return picture;
 }
 
@@ -128,12 +150,28 @@ const platform::CairoSurface& Run::draw() {
     return camera().frame();
 }
 
+std::vector<engine::Ref<engine::Shape>> Run::addOverlays() {
+    engine::Stage& stage = runtime().stage();
+    std::vector<engine::Ref<engine::Shape>> overlays;
+    if (setup_.options.shapes) overlays.push_back(drawBodies());
+    // On a phone nothing stays where the finger was.
+    if (setup_.launch.build.isWebLayout && stage.pointerIsPresent()) overlays.push_back(drawPointer());
+    for (const engine::Ref<engine::Shape>& overlay : overlays) stage.addChild(overlay);
+    return overlays;
+}
+
+const platform::CairoSurface& Run::picture() {
+    const std::vector<engine::Ref<engine::Shape>> overlays = addOverlays();
+    const platform::CairoSurface& frame = draw();
+    for (const engine::Ref<engine::Shape>& overlay : overlays) overlay->removeFromParent();
+    return frame;
+}
+
 void Run::savePng(const fs::path& file) {
-    const engine::Ref<engine::Shape> bodies = setup_.options.shapes ? drawBodies() : nullptr;
-    if (bodies) runtime().stage().addChild(bodies);
+    const std::vector<engine::Ref<engine::Shape>> overlays = addOverlays();
     if (file.has_parent_path()) fs::create_directories(file.parent_path());
     camera().savePng(runtime().stage(), file);
-    if (bodies) bodies->removeFromParent();
+    for (const engine::Ref<engine::Shape>& overlay : overlays) overlay->removeFromParent();
 }
 
 }  // namespace stage

@@ -2,7 +2,9 @@
 
 #include <filesystem>
 #include <memory>
+#include <vector>
 
+#include "engine/display/shape.h"
 #include "game/app/levels_info.h"
 #include "platform/headless/headless_game.h"
 #include "platform/native/camera.h"
@@ -54,7 +56,9 @@ public:
 
     /// Draws the stage, and gives the picture.
     const platform::CairoSurface& draw();
-    /// With the bodies over the art, if the command line asks for them.
+    /// The stage as the player sees it: in the web layout with the pointer where it rests, and with the bodies over
+    /// the art if the command line asks for them.
+    const platform::CairoSurface& picture();
     void savePng(const std::filesystem::path& file);
 
     engine::Runtime& runtime() { return game_.runtime; }
@@ -62,6 +66,8 @@ public:
 
 private:
     platform::Camera& camera();
+    /// What the picture shows over the stage; the caller takes it away again.
+    std::vector<engine::Ref<engine::Shape>> addOverlays();
 
     Setup& setup_;
     std::unique_ptr<engine::Storage> storage_;

@@ -26,6 +26,8 @@ bool CharacterHero::climb(ClimbingBase* ladder, bool isAuto, bool force, bool ca
         return false;
     }
     if (killed || cantChangeState() || (ladder == prevLadder && ladder->autoUp)) return false;
+    // One who is on it already goes on his way: a partner who takes it after him must not turn him round.
+    if (ladder == climbLadder && isClimbing()) return false;
 
     const bool leads = canGroupMove();
     bool grabbed = false;

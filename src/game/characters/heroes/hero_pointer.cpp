@@ -87,6 +87,8 @@ bool CharacterHero::beginPointerStep() {
 
 void CharacterHero::showPointerHint() {
     if (!Game::isWebLayout || !workZone->mouseHelper_mc || !beginPointerStep()) return;
+    // A pointer that has left the window offers nothing; its hint would stay stuck where it went out.
+    if (!runtime().stage().pointerIsPresent()) return;
     if (act_plate_mc->visible && act_plate_mc->hitTestPoint(runtime().stage().pointer())) return;
 
     MovieClip& hint = *workZone->mouseHelper_mc;

@@ -76,8 +76,8 @@ void DriftingRocks::drift() {
     if (oldest.x() + x() < -oldest.width()) removeOldest();
 }
 
-std::vector<NinjaAnimation*> DriftingRocks::ninjas() const {
-    std::vector<NinjaAnimation*> all;
+std::vector<RockNinjaAnimation*> DriftingRocks::ninjas() const {
+    std::vector<RockNinjaAnimation*> all;
     for (const Rock& rock : rocks) {
         if (rock.ninja) all.push_back(rock.ninja);
     }

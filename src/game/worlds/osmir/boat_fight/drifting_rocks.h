@@ -3,7 +3,7 @@
 #include <deque>
 
 #include "game/minigames/minigame_clock.h"
-#include "game/worlds/osmir/ninja_animation.h"
+#include "game/worlds/osmir/boat_fight/rock_ninja_animation.h"
 
 namespace kibbo {
 
@@ -20,7 +20,7 @@ public:
     void drift();
 
     /// The ninjas, oldest first.
-    std::vector<NinjaAnimation*> ninjas() const;
+    std::vector<RockNinjaAnimation*> ninjas() const;
 
 protected:
     void setEventListeners(bool on) override;
@@ -28,7 +28,7 @@ protected:
 private:
     struct Rock {
         Ref<MovieClip> mc;
-        Ref<NinjaAnimation> ninja;  // null on a bare rock
+        Ref<RockNinjaAnimation> ninja;  // null on a bare rock
     };
 
     void generateRock(double screenX, bool withNinja);

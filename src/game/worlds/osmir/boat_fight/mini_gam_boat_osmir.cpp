@@ -1,10 +1,13 @@
 #include "game/worlds/osmir/boat_fight/mini_gam_boat_osmir.h"
 
+#include <algorithm>
+
 #include "game/app/game.h"
 #include "game/characters/heroes/character_hero.h"
 #include "game/frame/auto_delete_animation.h"
 #include "game/level/work_zone.h"
 #include "game/minigames/cocos.h"
+#include "game/worlds/osmir/boat_fight/rock_ninja_animation.h"
 
 namespace kibbo {
 namespace {
@@ -19,6 +22,10 @@ constexpr double THROW_SPEED = 12;  // pixels for each clock unit, and up to 1 m
 constexpr double NINJA_STONE_SPEED = 2.5 * DriftingRocks::SPEED;
 constexpr double BOW_X = HEROES_BOAT.x + 100;  // where a ninja's stone strikes
 constexpr double WATER_Y = 470;
+
+// The frames of the aim: ready to throw, and filling up again after a throw.
+constexpr int AIM_READY = 1;
+constexpr int AIM_RELOADING = 2;
 
 }  // namespace
 
@@ -57,15 +64,22 @@ void MiniGamBoatOsmir::setEventListeners(bool on) {
 }
 
 void MiniGamBoatOsmir::onEF() {
+    if (!isReloading()) aim.arrow_mc->gotoAndStop(AIM_READY);
     aim.follow(!Game::isWebLayout);
     clock.tick();
     rocks_mc->drift();
     moveNinjaStones();
+    showOneFinger();
+}
+
+bool MiniGamBoatOsmir::isReloading() const {
+    return prevShootT && now() - *prevShootT < THROW_GAP_MS;
 }
 
 void MiniGamBoatOsmir::throwStone() {
-    if (isDone || !aim.arrow_mc->visible || (prevShootT && now() - *prevShootT < THROW_GAP_MS)) return;
+    if (isDone || !aim.arrow_mc->visible || isReloading()) return;
     prevShootT = now();
+    aim.arrow_mc->gotoAndStop(AIM_RELOADING);
     aim.follow(!Game::isWebLayout);  // a quick tap can come and go between two ticks
 
     const Point arrowP = HEROES_BOAT + ARROW;
@@ -82,6 +96,7 @@ void MiniGamBoatOsmir::addNinjaStone() {
     anim->isEndAnimsStatic = false;
     anim->endHandler = [mc] { mc->removeFromParent(); };
     ninjaStones.push_back({mc, anim});
+    showOneFinger();
 }
 
 void MiniGamBoatOsmir::moveNinjaStones() {
@@ -93,6 +108,28 @@ void MiniGamBoatOsmir::moveNinjaStones() {
         stone.burst();
         boomPlayer(true);
     }
+}
+
+bool MiniGamBoatOsmir::isAStoneOnItsWay() const {
+    return std::any_of(ninjaStones.begin(), ninjaStones.end(),
+                       [](const NinjaStone& stone) { return !stone.isBursting(); });
+}
+
+/// One finger at a time shows what to hit first: a stone on its way (which has a finger of its own), else a ninja who
+/// is about to leap from his rock, until one has been knocked off, else the pin over the ninja ahead, until the first
+/// hit on him (his lanterns hold the finger).
+void MiniGamBoatOsmir::showOneFinger() {
+    const bool isAStoneTapped = isAStoneOnItsWay();
+    bool isANinjaTapped = false;
+    for (RockNinjaAnimation* ninja : rocks_mc->ninjas()) {
+        const bool isAboutToLeap = ninja->isAboutToLeap();
+        const bool tap = isAboutToLeap && !isDone && !knockedOffARockNinja && !isAStoneTapped && !isANinjaTapped;
+        ninja->showWarning(!isAboutToLeap ? RockNinjaAnimation::CALM
+                           : tap          ? RockNinjaAnimation::ABOUT_TO_LEAP_WITH_FINGER
+                                          : RockNinjaAnimation::ABOUT_TO_LEAP);
+        isANinjaTapped |= tap;
+    }
+    if (DisplayObject* tip = hits_mc->child("pin_tip_mc")) tip->visible = !isDone && !isAStoneTapped && !isANinjaTapped;
 }
 
 void MiniGamBoatOsmir::checkHitBullet(Cocos& bullet, Point globalPoint) {
@@ -119,13 +156,17 @@ void MiniGamBoatOsmir::hitNinjaStones(Cocos& bullet, Point globalPoint) {
 }
 
 void MiniGamBoatOsmir::hitNinjas(Cocos& bullet, Point globalPoint) {
-    std::vector<NinjaAnimation*> ninjas = rocks_mc->ninjas();
-    ninjas.insert(ninjas.begin(), ninjaBoatAnim);
+    std::vector<NinjaAnimation*> ninjas{ninjaBoatAnim.get()};
+    for (RockNinjaAnimation* ninja : rocks_mc->ninjas()) ninjas.push_back(ninja);
     for (NinjaAnimation* ninja : ninjas) {
         if (!ninja->checkBullet(bullet, globalPoint)) continue;
         Cocos::sound(bullet.x());
         bullet.removeMe();
-        if (ninja == ninjaBoatAnim.get()) hits_mc->gotoAndStop(std::min(ninja->kHits, HITS_TO_WIN) + 1);
+        if (ninja == ninjaBoatAnim.get()) {
+            hits_mc->gotoAndStop(std::min(ninja->kHits, HITS_TO_WIN) + 1);
+        } else {
+            knockedOffARockNinja = true;
+        }
         if (!isDone && ninjaBoatAnim->kHits >= HITS_TO_WIN) win();
     }
 }

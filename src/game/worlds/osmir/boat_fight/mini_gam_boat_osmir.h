@@ -40,9 +40,12 @@ private:
 
     void onEF();
     void onHeroesAnimationEnd();
+    bool isReloading() const;
     void throwStone();
     void addNinjaStone();
     void moveNinjaStones();
+    bool isAStoneOnItsWay() const;
+    void showOneFinger();
     void splash(Cocos& bullet);
     void hitNinjaStones(Cocos& bullet, Point globalPoint);
     void hitNinjas(Cocos& bullet, Point globalPoint);
@@ -59,6 +62,7 @@ private:
     std::vector<NinjaStone> ninjaStones;  // one that he drops may follow close on one that he has thrown
     std::optional<double> prevShootT;     // ms
     bool isDone = false;
+    bool knockedOffARockNinja = false;  // the player needs no more showing how
     SoundHandle mechanismSnd;
 };
 

@@ -11,6 +11,7 @@ constexpr double LEAP_X = 170;
 constexpr double LEAP_REACH = 40;  // how far ahead of his origin he flies
 constexpr double DECK_Y = 420;
 constexpr double GONE_Y = 600;
+constexpr double WARN_X = 360;  // a little over two seconds before he leaps
 
 }  // namespace
 
@@ -34,14 +35,23 @@ void RockNinjaAnimation::ninjaEndAnimation() {
 void RockNinjaAnimation::leap(double screenX) {
     Game::iAm->playSound("spittle_sound_quick", screenX);
     showAnimation("fly_attack");
+    showWarning(CALM);
     DisplayObject* hit_mc = ninja_mc->child("hit_mc");
     hit_mc->setX(hit_mc->x() - LEAP_REACH);
     isFalling = true;
 }
 
-void RockNinjaAnimation::onEF() {
+Point RockNinjaAnimation::screenPosition() const {
     const Container* rock = ninja_mc->parent();
-    const Point at = ninja_mc->position() + rock->position() + rock->parent()->position();
+    return ninja_mc->position() + rock->position() + rock->parent()->position();
+}
+
+bool RockNinjaAnimation::isAboutToLeap() const {
+    return !isFalling && anim() == "stand" && screenPosition().x < WARN_X;
+}
+
+void RockNinjaAnimation::onEF() {
+    const Point at = screenPosition();
     const auto fall = [this] { ninja_mc->setY(ninja_mc->y() + FALL_SPEED * minigame.dRealFr()); };
 
     if (!isFalling) {

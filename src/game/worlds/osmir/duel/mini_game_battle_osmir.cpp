@@ -42,18 +42,27 @@ constexpr int WAVE_DEPTH = 3;     // pixels below the ground's line
 constexpr double WAR_CRY_X_LEFT = 200;
 constexpr double WAR_CRY_X_RIGHT = 450;
 
+// A sootling is about to strike this close to a guard: some two or three seconds of walking from his blow.
+constexpr double NEAR_A_GUARD = 170;
+
 }  // namespace
 
 MiniGameBattleOsmir::MiniGameBattleOsmir(std::string_view tag) : PhysicsMovie(tag) {
-    getMyMcsPropertiesFrom(
-        myMC, {{"kibboMini", kibboMini}, {"kibboBig", kibboBig}, {"vividIlim", vividIlim}, {"hits_mc", hits_mc}});
+    getMyMcsPropertiesFrom(myMC, {{"kibboMini", kibboMini},
+                                  {"kibboBig", kibboBig},
+                                  {"vividIlim", vividIlim},
+                                  {"hits_mc", hits_mc},
+                                  {"kibboBig_hearts", kibboBig_hearts},
+                                  {"vividIlim_hearts", vividIlim_hearts}});
     mouseEnabled = true;
 
-    MovieClip* boss_mc = addChildExt(myMC, makeClip("el_j14_boss"), BossAnimation::LEFT_X, BossAnimation::LEFT_Y);
-    boss_anim = make<BossAnimation>(boss_mc, *this);
+    boss_mc = addChildExt(myMC, makeClip("el_j14_boss"), BossAnimation::LEFT_X, BossAnimation::LEFT_Y);
+    boss_anim = make<BossAnimation>(boss_mc.get(), *this);
     kibboBig_anim = make<BattleKibboAnim>(kibboBig);
     vividIlim_anim = make<BattleKibboAnim>(vividIlim);
     addChildExt(this, aim.arrow_mc, AIM_START.x, AIM_START.y, AIM_SCALE)->visible = false;
+    tutor_mc = addChild(makeClip("el_edu_click"));
+    tutor_mc->visible = false;
 }
 
 void MiniGameBattleOsmir::setEventListeners(bool on) {
@@ -75,6 +84,31 @@ void MiniGameBattleOsmir::onEF() {
     followPointer();
     clock.tick();
     if (clock.hasReached(nextNinjaFrame)) generateSomeNinjas();
+    guide();
+}
+
+/// The finger taps a sootling who is about to strike, until the player has knocked one out, and else Lord Soot, until
+/// the first arrow has struck him.
+void MiniGameBattleOsmir::guide() {
+    const MovieClip* target = isNinjaDown ? nullptr : ninjaAboutToStrike();
+    if (!target && boss_anim->kHits == 0 && boss_anim->anim() == "stand") target = boss_mc;
+    tutor_mc->visible = target != nullptr;
+    if (target) tutor_mc->setPosition(globalToLocal(target->child("aim_point")->localToGlobal()));
+}
+
+const MovieClip* MiniGameBattleOsmir::ninjaAboutToStrike() const {
+    const MovieClip* nearest = nullptr;
+    double nearestDistance = NEAR_A_GUARD;
+    for (const auto& ninja : ninjas) {
+        if (ninja->killed) continue;
+        const double x = ninja->ninja_mc->x();
+        for (const MovieClip* guard : {vividIlim.get(), kibboBig.get()}) {
+            if (std::abs(x - guard->x()) >= nearestDistance) continue;
+            nearestDistance = std::abs(x - guard->x());
+            nearest = ninja->ninja_mc;
+        }
+    }
+    return nearest;
 }
 
 void MiniGameBattleOsmir::followPointer() {
@@ -119,10 +153,13 @@ void MiniGameBattleOsmir::generateNinja(bool fromLeft) {
 
 void MiniGameBattleOsmir::onStrike(BattleKibboAnim& guard) {
     if (!guard.showBlock()) return;
+    MovieClip* hearts = (&guard == vividIlim_anim.get() ? vividIlim_hearts : kibboBig_hearts).get();
+    hearts->gotoAndStop(std::min(guard.kHits, BLOCKS_TO_LOSE) + 1);
     showBoom(guard.kibbo_mc->position());
     Game::iAm->playSound("sword_kibbo_j", guard.kibbo_mc->x());
     if (guard.kHits < BLOCKS_TO_LOSE) return;
     guard.showKilled();
+    tutor_mc->visible = false;
     if (!std::exchange(isDone, true)) getWZ()->onLoose();
 }
 
@@ -162,6 +199,7 @@ void MiniGameBattleOsmir::swordFalls(const BattleKibboAnim& guard) {
         const Point at = ninja->ninja_mc->position();
         if (ninja->killed || std::abs(at.x - guard.kibbo_mc->x()) >= SWORD_REACH) continue;
         ninja->showKilled();
+        isNinjaDown = true;
         showBoom({at.x, at.y - BLOW_HEIGHT});
         Game::iAm->playSound("sword_ninja_j", at.x);
         return;
@@ -180,7 +218,9 @@ void MiniGameBattleOsmir::checkHitBullet(Cocos& bullet, Point globalPoint) {
         if (boss_anim->kHits >= HITS_TO_WIN) return win();
     }
     for (const auto& ninja : ninjas) {
-        if (ninja->checkBullet(bullet, globalPoint)) return stopArrow();
+        if (!ninja->checkBullet(bullet, globalPoint)) continue;
+        isNinjaDown = true;
+        return stopArrow();
     }
 }
 
@@ -191,6 +231,7 @@ void MiniGameBattleOsmir::showBoom(Point at) {
 void MiniGameBattleOsmir::win() {
     boss_anim->showLoose();
     isDone = true;
+    tutor_mc->visible = false;
     for (const int hero : {1, 2, 3}) CharacterHero::playWinSound(hero, DESIGN_WIDTH / 2);
     funcLater([this] { getWZ()->onCompleteLevel(true); }, VICTORY_SECONDS);
     Game::iAm->playSound("crowd_scream_j");

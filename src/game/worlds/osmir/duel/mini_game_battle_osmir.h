@@ -30,6 +30,8 @@ protected:
 private:
     void onEF();
     void followPointer();
+    void guide();
+    const MovieClip* ninjaAboutToStrike() const;
 
     void generateSomeNinjas();
     void generateNinja(bool fromLeft);
@@ -45,7 +47,10 @@ private:
     MinigameClock clock;
     MinigameAim aim;
     Ref<MovieClip> kibboMini, kibboBig, vividIlim;
-    Ref<MovieClip> hits_mc;  // the garland, with a lantern alight for each hit on the boss
+    Ref<MovieClip> kibboBig_hearts, vividIlim_hearts;  // half a heart lost for each block
+    Ref<MovieClip> hits_mc;                            // the garland, with a lantern alight for each hit on the boss
+    Ref<MovieClip> boss_mc;
+    Ref<MovieClip> tutor_mc;  // a finger that shows a new player what to click
     Ref<BossAnimation> boss_anim;
     Ref<BattleKibboAnim> kibboBig_anim, vividIlim_anim;
     std::vector<Ref<BattleNinjaAnimation>> ninjas;  // in the order of making
@@ -55,8 +60,9 @@ private:
     std::optional<double> timeLastShoot;  // ms
     bool isShooting = false;              // there is an aim to shoot along
     bool isLeftMouse = false;
-    bool isSwording = false;  // the pointer is low enough to call for a sword
-    bool isDone = false;      // won or lost
+    bool isSwording = false;   // the pointer is low enough to call for a sword
+    bool isDone = false;       // won or lost
+    bool isNinjaDown = false;  // the player has knocked out a ninja
 };
 
 }  // namespace kibbo

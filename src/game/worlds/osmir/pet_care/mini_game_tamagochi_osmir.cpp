@@ -52,7 +52,8 @@ void MiniGameTamagochiOsmir::setEventListeners(bool on) {
 
 void MiniGameTamagochiOsmir::begin() {
     setMouseEnbl(true);
-    getMyMcsPropertiesFrom(myMC->clip("screen_mc"), {{"kibbo_mc", kibbo_mc}, {"indicator_mc", indicator_mc}},
+    getMyMcsPropertiesFrom(myMC->clip("screen_mc"),
+                           {{"kibbo_mc", kibbo_mc}, {"indicator_mc", indicator_mc}, {"rounds_mc", rounds_mc}},
                            OtherChildren::accept);
     kibboAnim = make<BaseAnimation1f>(kibbo_mc.get());
     kibboAnim->staticFrame = "static";
@@ -135,7 +136,8 @@ void MiniGameTamagochiOsmir::setProgress(int value) {
 }
 
 void MiniGameTamagochiOsmir::grow() {
-    if (++_size >= WIN_SIZE) {
+    rounds_mc->gotoAndStop(++_size + 1);
+    if (_size >= WIN_SIZE) {
         isDone = true;
         getWZ()->onCompleteLevel(true);
         Game::iAm->playSound("tamagochi_win_j");

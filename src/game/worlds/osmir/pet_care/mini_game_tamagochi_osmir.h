@@ -45,6 +45,7 @@ private:
 
     Ref<MovieClip> kibbo_mc;
     Ref<MovieClip> indicator_mc;
+    Ref<MovieClip> rounds_mc;  // a star for each growth, of the two that win
     Ref<BaseAnimation1f> kibboAnim;
 
     std::optional<Action> want_action;  // wished now
