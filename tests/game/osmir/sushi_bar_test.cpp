@@ -81,7 +81,7 @@ TEST(SushiBar, LampsTearLooseAndFellGangstersAtABlow) {
         click vividIlim
         while j3_mafia1 exists within 20
           click j3_rolls_heap
-          click 345 135
+          click 345 160
           wait 0.6
         end
         wait 1)");
