@@ -118,7 +118,7 @@ void Character::onEF() {
 }
 
 void Character::moveMe() {
-    aBody->setAngularVelocity(speedVector.x * goVelocity / radius * speed);
+    aBody->setAngularVelocity(beltSpin.value_or(speedVector.x * goVelocity / radius * speed));
 }
 
 void Character::jump(double, double vx, double vy, bool, bool) {

@@ -91,6 +91,9 @@ public:
     double speed;
     Point speedVector;  ///< the direction of travel: each of x and y is -1, 0 or 1
     std::optional<Point> goPoint;
+    /// Radians a second at which a belt that carries it rolls its wheel; none off a belt. Walking does not then drive
+    /// the wheel against the belt, which would grip and undo the speed that the belt gives.
+    std::optional<double> beltSpin;
 
     std::string _frame;  ///< the label last asked for, which need not be the state
     std::string prevState;

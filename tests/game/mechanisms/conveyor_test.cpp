@@ -33,6 +33,29 @@ TEST(Conveyor, CarriesAHeroAllTheWayWhicheverWayItFacesOrSlopes) {
     }
 }
 
+// The belt sets a walker's speed to its own plus 0.4 of his walk (the leader's walk is 6.7 m/s): one who walks against
+// a faster belt is carried back, not left treading in place on it.
+TEST(Conveyor, AddsAShareOfTheWalkToItsSpeedWhicheverWayTheHeroWalks) {
+    struct Case {
+        double towards;   // x of the click
+        double seconds;   // of measuring, from 0.3 s into the walk
+        double carriedX;  // pixels
+    };
+    constexpr double BELT = 4, WALK_SHARE = 0.4 * 6.7;
+    const Case cases[]{
+        {40, 1, (BELT - WALK_SHARE) * PIXELS_PER_METRE},
+        {620, 0.3, (BELT + WALK_SHARE) * PIXELS_PER_METRE * 0.3},
+    };
+    for (const Case& test : cases) {
+        TestGame game({.level = R"(<belt x="325" y="300" speed="4"/><kibboBig x="250" y="266"/>)"});
+        game.play("until idle \n click kibboBig \n click " + std::to_string(test.towards) + " 266 \n wait 0.3");
+        const double from = game.get("kibboBig").x();
+        game.wait(test.seconds);
+        EXPECT_EQ(game.get<Character>("kibboBig").state(), Character::_GO) << test.towards;
+        EXPECT_NEAR(game.get("kibboBig").x() - from, test.carriedX, 12) << test.towards;
+    }
+}
+
 TEST(Conveyor, StartsAndReversesOnSignalsAndTakesItsRidersThroughWalls) {
     TestGame game(
         {.level = R"(<belt x="325" y="300" start="0"/> <aNotThrough x="350" y="200" scaleX="0.1" scaleY="1.7"/>

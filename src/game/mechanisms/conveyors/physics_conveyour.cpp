@@ -43,7 +43,10 @@ void PhysicsConveyour::contactMySwitch(bool, PhysicsSwitcher*) {
 void PhysicsConveyour::setMove(int direction) {
     move_ = direction;
     // What has fallen asleep on a standing belt would never feel its speed.
-    for (const auto& [uniqueId, rider] : itemsOnMe) rider->wakeUp();
+    for (const auto& [uniqueId, rider] : itemsOnMe) {
+        rider->wakeUp();
+        if (auto* character = dynamic_cast<Character*>(rider); character && move_ == 0) character->beltSpin.reset();
+    }
     const double forward = move_ * speed;
     myMC->gotoAndStop(forward < 0 ? "up" : forward > 0 ? "down" : "stand");
     if (snd == 0) return;
@@ -83,6 +86,7 @@ void PhysicsConveyour::takeOn(PhysicsMovie& rider) {
 }
 
 void PhysicsConveyour::letOff(PhysicsMovie& rider) {
+    if (auto* character = dynamic_cast<Character*>(&rider); character && isOnMe(&rider)) character->beltSpin.reset();
     itemsOnMe.erase(rider.uniqueId());
     if (useTempBits) changeBitsSoon(rider, false);
 }
@@ -108,7 +112,12 @@ void PhysicsConveyour::onEF() {
 
 void PhysicsConveyour::moveCharOnMe(Character& character, double beltSpeed, Point axis) {
     character.wakeUp();
-    character.setVelocity(axis * (beltSpeed + getCharVelocity(character)));
+    const double along = beltSpeed + getCharVelocity(character);
+    character.setVelocity(axis * along);
+    // The wheel rolls with the carried speed, so that its grip on the belt keeps that speed rather than undoing it.
+    if (!character.aBody || character.radius <= 0) return;
+    character.beltSpin = along * PIXELS_PER_METRE / character.radius;
+    character.aBody->setAngularVelocity(*character.beltSpin);
 }
 
 double PhysicsConveyour::getCharVelocity(const Character& character) const {
