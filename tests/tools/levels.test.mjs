@@ -41,6 +41,12 @@ test('an entry takes its place without its comments and with its values unharmed
   );
 });
 
+test('an entry still to be made is marked planned, and may hold nothing', async () => {
+  const entries = (await buildWith({ '02_planned.xml': `${WORLD}/>` })).split('<world ').slice(1);
+  assert.equal(entries[89], 'backFrame="79" title="t" planned="1">\n</world>\n');
+  assert.doesNotMatch(entries[88], /planned/);
+});
+
 test('a fault is told with its file and line', async () => {
   const cases = [
     [{}, /osmir\/levels:1: no file for entry 2$/],
@@ -51,6 +57,7 @@ test('a fault is told with its file and line', async () => {
     [{ '02_t.xml': '<world title="t"/>' }, /02_t.xml:1: a <world> begins with backFrame and title/],
     [{ '02_a.xml': `${WORLD}/>`, '02_b.xml': `${WORLD}/>` }, /02_b.xml:1: entry 2 is also in .*02_a.xml/],
     [{ '20_t.xml': `${WORLD}/>` }, /20_t.xml:1: this world has no entry 20/],
+    [{ '02_planned.xml': `\n${WORLD}>\n<tip x="1"/></world>` }, /02_planned.xml:2: a planned entry has no records/],
     [{ '02_t.xml': `\n${WORLD}>\n<minigameBoatOsmir x="0" y="0"/><tip x="1"/></world>` }, /02_t.xml:2: a minigame is the only/],
     [{ '02_t.xml': `${WORLD}>\n<tip x="1"/><m_minigameRushCamvel x="0" y="0"/></world>` }, /02_t.xml:1: a minigame is the only/],
     [{ '02_t.xml': `${WORLD}><minigameBoatOsmir x="0" y="0" id="1"/></world>` }, /02_t.xml:1: a minigame has x and y and nothing/],

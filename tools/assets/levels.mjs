@@ -1,7 +1,9 @@
 // Joins the level files into the one level document, levels.xml.
 //
 // assets/<world>/levels/NN_title.xml holds entry NN of its world as a <world> element. A <levels> element holds
-// several entries, numbered from NN on. Comments are left out of the document.
+// several entries, numbered from NN on. Comments are left out of the document. The entries of a file named
+// NN_planned.xml are still to be made: they hold no records, and the document marks them planned="1", so that a
+// part whose world is being built can be checked without them, and a forgotten empty entry is still a fault.
 import fs from 'node:fs';
 import path from 'node:path';
 import { SaxesParser } from 'saxes';
@@ -56,7 +58,7 @@ function recordsFault(records) {
 }
 
 /** The entries of one file, each as the lines it takes in the document. */
-function parseEntries(file, text) {
+function parseEntries(file, text, isPlanned = false) {
   const parser = new SaxesParser();
   const fail = (reason) => {
     throw new AssetError(file, parser.line, reason);
@@ -69,7 +71,7 @@ function parseEntries(file, text) {
   for (const kind of ['text', 'cdata']) parser.on(kind, (text) => text.trim() && fail('text outside a comment'));
   parser.on('closetag', () => {
     if (open.pop() !== 'world') return;
-    const fault = recordsFault(records);
+    const fault = isPlanned && records.length ? 'a planned entry has no records' : recordsFault(records);
     if (fault) throw new AssetError(file, worldLine, fault);
     entries.at(-1).push('</world>');
   });
@@ -82,6 +84,7 @@ function parseEntries(file, text) {
     } else if (tag.name === 'world') {
       const fault = worldFault(tag.attributes);
       if (fault) fail(fault);
+      if (isPlanned) tag.attributes = { ...tag.attributes, planned: '1' };
       entries.push([`${startTag(tag)}>`]);
       records = [];
       worldLine = parser.line;
@@ -103,7 +106,8 @@ function readFolder(root, { folder, offset, numbers }, document) {
     try {
       const first = Number(/^(\d+)_/.exec(path.basename(file))?.[1]);
       if (!first) throw new AssetError(name, 1, 'a level file is named NN_title.xml');
-      parseEntries(name, fs.readFileSync(file, 'utf8')).forEach((lines, i) => {
+      const isPlanned = /^\d+_planned\.xml$/.test(path.basename(file));
+      parseEntries(name, fs.readFileSync(file, 'utf8'), isPlanned).forEach((lines, i) => {
         const number = first + i;
         if (!numbers.includes(number)) throw new AssetError(name, 1, `this world has no entry ${number}`);
         const other = document[offset + number - 1];

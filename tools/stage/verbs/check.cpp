@@ -137,7 +137,9 @@ void readPart(Setup& setup, int part, bool isWebLayout, Audit& audit) {
         const bool isOwn = number <= levels.slice().totalLevels;
         const bool isWorkshop = !isOwn && !belongsToAPart(number);
         const std::string place = partName + " entry " + std::to_string(number);
-        if (!entry.first_child() && ((isOwn && levels.hasLevels()) || isWorkshop))
+        // An entry that is still planned may stand empty while the rest of its world is made.
+        const bool isPlanned = entry.attribute("planned").as_bool();
+        if (!entry.first_child() && !isPlanned && ((isOwn && levels.hasLevels()) || isWorkshop))
             audit.report("empty level: " + place);
         if (!entry.first_child() || !(isOwn || isWorkshop)) continue;
         readEntry(entry, audit, place);
