@@ -5,6 +5,7 @@
 #include "game/app/game.h"
 #include "game/characters/heroes/character_hero.h"
 #include "game/frame/auto_delete_animation.h"
+#include "game/hints/tip.h"
 #include "game/level/work_zone.h"
 #include "game/minigames/cocos.h"
 #include "game/worlds/osmir/boat_fight/rock_ninja_animation.h"
@@ -116,8 +117,8 @@ bool MiniGamBoatOsmir::isAStoneOnItsWay() const {
 }
 
 /// One finger at a time shows what to hit first: a stone on its way (which has a finger of its own), else a ninja who
-/// is about to leap from his rock, until one has been knocked off, else the pin over the ninja ahead, until the first
-/// hit on him (his lanterns hold the finger).
+/// is about to leap from his rock, until one has been knocked off, else the pin over the ninja ahead while he is
+/// awake: a dizzy ninja throws nothing, so the finger leaves him alone until he comes round.
 void MiniGamBoatOsmir::showOneFinger() {
     const bool isAStoneTapped = isAStoneOnItsWay();
     bool isANinjaTapped = false;
@@ -129,7 +130,11 @@ void MiniGamBoatOsmir::showOneFinger() {
                                           : RockNinjaAnimation::ABOUT_TO_LEAP);
         isANinjaTapped |= tap;
     }
-    if (DisplayObject* tip = hits_mc->child("pin_tip_mc")) tip->visible = !isDone && !isAStoneTapped && !isANinjaTapped;
+    for (const NinjaStone& stone : ninjaStones) Tip::showControlsOfLayout(*stone.mc);
+    if (MovieClip* tip = hits_mc->clip("pin_tip_mc")) {
+        tip->visible = !isDone && !isAStoneTapped && !isANinjaTapped && ninjaBoatAnim->anim() != "boom";
+        Tip::showControlsOfLayout(*tip);
+    }
 }
 
 void MiniGamBoatOsmir::checkHitBullet(Cocos& bullet, Point globalPoint) {
