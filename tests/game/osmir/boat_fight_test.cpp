@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "game/minigames/cocos.h"
 #include "game/worlds/osmir/boat_fight/mini_gam_boat_osmir.h"
 #include "support/test_game.h"
@@ -141,6 +144,34 @@ TEST(BoatFight, WhatToHitIsTappedByAFingerOnAPhoneAndClickedByAPointerOnTheWeb) 
             EXPECT_EQ(fingers, std::vector<bool>{phone}) << name;
         }
     }
+}
+
+TEST(BoatFight, TheDotsOfTheAimShowTheWayThatTheStoneThenTakes) {
+    support::TestGame game({.entry = BOAT_FIGHT});
+    game.play("move 420 200 \n wait 0.1");
+    std::vector<Point> dots;
+    for (engine::DisplayObject* dot : game.find("el_j10_aim_dot")) {
+        if (dot->visible) dots.push_back(dot->localToGlobal());
+    }
+    ASSERT_GE(dots.size(), 8u);
+
+    game.play("click 420 200");
+    std::vector<Point> flight;
+    for (int frame = 0; frame < 40 && !game.find("el_j10_vividItone").empty(); ++frame) {
+        flight.push_back(game.get("el_j10_vividItone").localToGlobal());
+        game.frames(1);
+    }
+    // Up to where it ended, in the sea or on whatever it hit.
+    int compared = 0;
+    for (const Point dot : dots) {
+        if (dot.x < flight.front().x) continue;  // passed before the click was over
+        if (dot.x > flight.back().x) break;
+        double nearest = 1e9;
+        for (const Point at : flight) nearest = std::min(nearest, std::hypot(at.x - dot.x, at.y - dot.y));
+        EXPECT_LT(nearest, 12) << "the dot at " << dot.x << ' ' << dot.y;
+        ++compared;
+    }
+    EXPECT_GE(compared, 6);
 }
 
 TEST(BoatFight, TheAimFillsUpAgainBeforeItCanThrowOnceMore) {
