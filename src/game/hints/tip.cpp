@@ -28,11 +28,11 @@ std::string replaced(std::string text, std::string_view what, char with) {
 
 }  // namespace
 
-void Tip::showControlsOfLayout(Container& picture) {
+void Tip::showControlsOfLayout(Container& picture, bool shown) {
     for (DisplayObject* child : picture.children()) {
-        if (child->name == "web_mc") child->visible = Game::isWebLayout;
-        if (child->name == "phone_mc") child->visible = !Game::isWebLayout;
-        if (Container* inner = child->asContainer()) showControlsOfLayout(*inner);
+        if (child->name == "web_mc") child->visible = shown && Game::isWebLayout;
+        if (child->name == "phone_mc") child->visible = shown && !Game::isWebLayout;
+        if (Container* inner = child->asContainer()) showControlsOfLayout(*inner, shown);
     }
 }
 

@@ -152,7 +152,7 @@ void MiniGamBoatOsmir::showOneFinger() {
                                           : RockNinjaAnimation::ABOUT_TO_LEAP);
         isANinjaTapped |= tap;
     }
-    for (const NinjaStone& stone : ninjaStones) Tip::showControlsOfLayout(*stone.mc);
+    for (const NinjaStone& stone : ninjaStones) Tip::showControlsOfLayout(*stone.mc, !isDone);
     if (MovieClip* tip = hits_mc->clip("pin_tip_mc")) {
         tip->visible = !isDone && !isAStoneTapped && !isANinjaTapped && ninjaBoatAnim->anim() != "boom";
         Tip::showControlsOfLayout(*tip);
