@@ -26,16 +26,15 @@ std::string replaced(std::string text, std::string_view what, char with) {
     return text;
 }
 
-/// A picture is drawn with both a pointer and a finger; the player sees the one that works.
-void showControlsOfLayout(Container& picture) {
+}  // namespace
+
+void Tip::showControlsOfLayout(Container& picture, bool shown) {
     for (DisplayObject* child : picture.children()) {
-        if (child->name == "web_mc") child->visible = Game::isWebLayout;
-        if (child->name == "phone_mc") child->visible = !Game::isWebLayout;
-        if (Container* inner = child->asContainer()) showControlsOfLayout(*inner);
+        if (child->name == "web_mc") child->visible = shown && Game::isWebLayout;
+        if (child->name == "phone_mc") child->visible = shown && !Game::isWebLayout;
+        if (Container* inner = child->asContainer()) showControlsOfLayout(*inner, shown);
     }
 }
-
-}  // namespace
 
 Tip::Tip(std::string_view tag) : PhysicsMovie(tag), x_txt(myMC->childAs<TextField>("x_txt")) {
     setClassGeneral<Tip>();

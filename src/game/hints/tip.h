@@ -16,6 +16,10 @@ public:
 
     explicit Tip(std::string_view tag);
 
+    /// A picture is drawn with both a pointer (`web_mc`) and a finger (`phone_mc`); this shows the one that works, or,
+    /// when there is nothing more to do, neither.
+    static void showControlsOfLayout(Container& picture, bool shown = true);
+
     virtual void show(bool on, bool hideOthers = true);
     /// The player's hint switch: while it is off, a hint stays unseen even when it is shown.
     virtual void showInGame(bool on) { visible = on; }

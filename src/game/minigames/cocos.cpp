@@ -54,13 +54,16 @@ void Cocos::onEF() {
         minigame.checkHitBullet(*this, localToGlobal());
 }
 
+Point Cocos::stepOf(double angleR, double speed, int step, double k) {
+    return {speed * std::cos(angleR) * k, speed * std::sin(angleR) * k + step * step * DROP * k * k};
+}
+
 void Cocos::fly() {
     ++step;
     const double k = minigame.dRealFr();
-    const double dx = speed * std::cos(angleR) * k;
-    const double dy = speed * std::sin(angleR) * k + step * step * DROP * k * k;
-    setPosition({x() + dx, y() + dy});
-    setRotation(moveRotation && k >= SHORTEST_TURNING ? toDegrees(std::atan2(dy, dx)) : rotation() + selfDR);
+    const Point d = stepOf(angleR, speed, step, k);
+    setPosition(position() + d);
+    setRotation(moveRotation && k >= SHORTEST_TURNING ? toDegrees(std::atan2(d.y, d.x)) : rotation() + selfDR);
 }
 
 void Cocos::land() {

@@ -24,6 +24,10 @@ public:
     /// Plays the sound of a hit. The suffix holds options, after a blank: " delay=0.05".
     static void sound(double x, std::string_view suffix = {});
 
+    /// How far a projectile launched so moves in the tick with that number (from 1) that lasts k clock units: the
+    /// launch speed, and a drop that grows with the count of ticks. An aim can draw the path with it.
+    static Point stepOf(double angleR, double speed, int step, double k);
+
     /// Ends the flight in a burst, after which it is gone.
     void animBoom();
 

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "game/minigames/cocos.h"
 #include "game/worlds/osmir/boat_fight/mini_gam_boat_osmir.h"
 #include "support/test_game.h"
@@ -98,9 +101,84 @@ TEST(BoatFight, OneFingerAtATimeTapsWhatToHitFirst) {
     EXPECT_TRUE(sawOnStone && sawOnRockNinja && sawOnPin);
 }
 
+bool pinIsTapped(support::TestGame& game) {
+    return game.get("pin_tip_mc").visible;
+}
+
+TEST(BoatFight, TheFingerOnThePinRestsWhileAHitKeepsTheBoatNinjaDizzyAndFromThrowing) {
+    support::TestGame game({.entry = BOAT_FIGHT});
+    game.frames(1);
+    EXPECT_TRUE(pinIsTapped(game));
+    strike(game, BOAT_NINJA);
+    game.frames(1);
+    EXPECT_TRUE(game.holds("el_j10_ninja.in_mc.label = boom"));
+    EXPECT_FALSE(pinIsTapped(game));
+    // He comes round only when he could throw again, and then the finger is back on him.
+    game.play("until el_j10_ninja.in_mc.label = stand within 2");
+    EXPECT_EQ(game.sounds().count("spittle_sound_quick"), 0);
+    game.frames(1);
+    EXPECT_TRUE(pinIsTapped(game));
+    EXPECT_EQ(hits(game), 1);
+}
+
+/// Whether the pointers (`web_mc`) and the fingers (`phone_mc`) in a picture are shown, each kind in order.
+void collectControls(const engine::DisplayObject& picture, std::vector<bool>& pointers, std::vector<bool>& fingers) {
+    const engine::Container* container = picture.asContainer();
+    if (!container) return;
+    for (const engine::DisplayObject* child : container->children()) {
+        if (child->name == "web_mc") pointers.push_back(child->visible);
+        if (child->name == "phone_mc") fingers.push_back(child->visible);
+        collectControls(*child, pointers, fingers);
+    }
+}
+
+TEST(BoatFight, WhatToHitIsTappedByAFingerOnAPhoneAndClickedByAPointerOnTheWeb) {
+    for (const bool phone : {false, true}) {
+        SCOPED_TRACE(phone ? "phone" : "web");
+        support::TestGame game({.phone = phone, .entry = BOAT_FIGHT});
+        game.play("until el_j10_ninja_stone exists within 6 \n wait 0.1");
+        for (const std::string name : {"el_j10_ninja_stone", "pin_tip_mc"}) {
+            std::vector<bool> pointers, fingers;
+            collectControls(game.get(name), pointers, fingers);
+            EXPECT_EQ(pointers, std::vector<bool>{!phone}) << name;
+            EXPECT_EQ(fingers, std::vector<bool>{phone}) << name;
+        }
+    }
+}
+
+TEST(BoatFight, TheDotsOfTheAimShowTheWayThatTheStoneThenTakes) {
+    support::TestGame game({.entry = BOAT_FIGHT});
+    game.play("move 420 200 \n wait 0.1");
+    std::vector<Point> dots;
+    for (engine::DisplayObject* dot : game.find("el_j10_aim_dot")) {
+        if (dot->visible) dots.push_back(dot->localToGlobal());
+    }
+    ASSERT_GE(dots.size(), 8u);
+
+    game.play("click 420 200");
+    std::vector<Point> flight;
+    for (int frame = 0; frame < 40 && !game.find("el_j10_vividItone").empty(); ++frame) {
+        flight.push_back(game.get("el_j10_vividItone").localToGlobal());
+        game.frames(1);
+    }
+    // Up to where it ended, in the sea or on whatever it hit.
+    int compared = 0;
+    for (const Point dot : dots) {
+        if (dot.x < flight.front().x) continue;  // passed before the click was over
+        if (dot.x > flight.back().x) break;
+        double nearest = 1e9;
+        for (const Point at : flight) nearest = std::min(nearest, std::hypot(at.x - dot.x, at.y - dot.y));
+        EXPECT_LT(nearest, 12) << "the dot at " << dot.x << ' ' << dot.y;
+        ++compared;
+    }
+    EXPECT_GE(compared, 6);
+}
+
 TEST(BoatFight, TheAimFillsUpAgainBeforeItCanThrowOnceMore) {
     support::TestGame game({.entry = BOAT_FIGHT});
     game.play("click 400 250 \n expect mc_throw_arrow.frame = 2 \n wait 0.1 \n click 400 250");
+    EXPECT_EQ(game.sounds().count("arrow_start"), 1);
+    game.wait(0.5);  // a click in the gap is dropped, not kept to be thrown later
     EXPECT_EQ(game.sounds().count("arrow_start"), 1);
     game.play("until mc_throw_arrow.frame = 1 within 0.4 \n click 400 250 \n expect mc_throw_arrow.frame = 2");
     EXPECT_EQ(game.sounds().count("arrow_start"), 2);

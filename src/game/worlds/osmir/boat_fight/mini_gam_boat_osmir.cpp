@@ -5,6 +5,8 @@
 #include "game/app/game.h"
 #include "game/characters/heroes/character_hero.h"
 #include "game/frame/auto_delete_animation.h"
+#include "game/frame/design_space.h"
+#include "game/hints/tip.h"
 #include "game/level/work_zone.h"
 #include "game/minigames/cocos.h"
 #include "game/worlds/osmir/boat_fight/rock_ninja_animation.h"
@@ -22,6 +24,9 @@ constexpr double THROW_SPEED = 12;  // pixels for each clock unit, and up to 1 m
 constexpr double NINJA_STONE_SPEED = 2.5 * DriftingRocks::SPEED;
 constexpr double BOW_X = HEROES_BOAT.x + 100;  // where a ninja's stone strikes
 constexpr double WATER_Y = 470;
+constexpr int AIM_DOTS = 14;
+constexpr int TICKS_PER_AIM_DOT = 2;
+constexpr double RELOADING_AIM_ALPHA = 0.35;
 
 // The frames of the aim: ready to throw, and filling up again after a throw.
 constexpr int AIM_READY = 1;
@@ -39,6 +44,8 @@ MiniGamBoatOsmir::MiniGamBoatOsmir(std::string_view tag) : PhysicsMovie(tag) {
     hits_mc = ninjaBoat_mc->clip("hits_mc");
     vividi_mc = addChildExt(this, makeClip("el_j10_vividi"), HEROES_BOAT.x, HEROES_BOAT.y);
     addChildExt(vividi_mc, aim.arrow_mc, ARROW.x, ARROW.y);
+    const Ref<Container> aimPath_mc = addChild(make<Container>());
+    for (int i = 0; i < AIM_DOTS; ++i) aimDots.push_back(addChildExt(aimPath_mc, makeClip("el_j10_aim_dot"), 0, 0));
 
     kibboAnim = make<BaseAnimation1f>(vividi_mc.get());
     kibboAnim->staticFrame = "stand";
@@ -66,10 +73,26 @@ void MiniGamBoatOsmir::setEventListeners(bool on) {
 void MiniGamBoatOsmir::onEF() {
     if (!isReloading()) aim.arrow_mc->gotoAndStop(AIM_READY);
     aim.follow(!Game::isWebLayout);
+    showAimPath();
     clock.tick();
     rocks_mc->drift();
     moveNinjaStones();
     showOneFinger();
+}
+
+/// Dots along the way that a stone thrown now would take, at the game's frame rate, down to the water or off the
+/// screen: the player sees where it will go before throwing, and that a far one drops. They pale while the aim fills.
+void MiniGamBoatOsmir::showAimPath() {
+    const double k = 1000 / runtime().stage().frameRate() / MinigameClock::UNIT_MS;
+    const double speed = THROW_SPEED + 0.5;
+    Point at = HEROES_BOAT + ARROW;
+    int step = 0;
+    for (const Ref<MovieClip>& dot : aimDots) {
+        for (int i = 0; i < TICKS_PER_AIM_DOT; ++i) at = at + Cocos::stepOf(aim.angleR(), speed, ++step, k);
+        dot->visible = aim.arrow_mc->visible && at.x >= 0 && at.x <= DESIGN_WIDTH && at.y <= WATER_Y;
+        dot->setPosition(at);
+        dot->setAlpha((isReloading() ? RELOADING_AIM_ALPHA : 1) * (1 - 0.5 * step / (AIM_DOTS * TICKS_PER_AIM_DOT)));
+    }
 }
 
 bool MiniGamBoatOsmir::isReloading() const {
@@ -116,8 +139,8 @@ bool MiniGamBoatOsmir::isAStoneOnItsWay() const {
 }
 
 /// One finger at a time shows what to hit first: a stone on its way (which has a finger of its own), else a ninja who
-/// is about to leap from his rock, until one has been knocked off, else the pin over the ninja ahead, until the first
-/// hit on him (his lanterns hold the finger).
+/// is about to leap from his rock, until one has been knocked off, else the pin over the ninja ahead while he is
+/// awake: a dizzy ninja throws nothing, so the finger leaves him alone until he comes round.
 void MiniGamBoatOsmir::showOneFinger() {
     const bool isAStoneTapped = isAStoneOnItsWay();
     bool isANinjaTapped = false;
@@ -129,7 +152,11 @@ void MiniGamBoatOsmir::showOneFinger() {
                                           : RockNinjaAnimation::ABOUT_TO_LEAP);
         isANinjaTapped |= tap;
     }
-    if (DisplayObject* tip = hits_mc->child("pin_tip_mc")) tip->visible = !isDone && !isAStoneTapped && !isANinjaTapped;
+    for (const NinjaStone& stone : ninjaStones) Tip::showControlsOfLayout(*stone.mc, !isDone);
+    if (MovieClip* tip = hits_mc->clip("pin_tip_mc")) {
+        tip->visible = !isDone && !isAStoneTapped && !isANinjaTapped && ninjaBoatAnim->anim() != "boom";
+        Tip::showControlsOfLayout(*tip);
+    }
 }
 
 void MiniGamBoatOsmir::checkHitBullet(Cocos& bullet, Point globalPoint) {

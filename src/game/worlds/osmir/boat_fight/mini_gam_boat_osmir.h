@@ -46,6 +46,7 @@ private:
     void moveNinjaStones();
     bool isAStoneOnItsWay() const;
     void showOneFinger();
+    void showAimPath();
     void splash(Cocos& bullet);
     void hitNinjaStones(Cocos& bullet, Point globalPoint);
     void hitNinjas(Cocos& bullet, Point globalPoint);
@@ -58,6 +59,7 @@ private:
     Ref<Container> ninja_stones_mc;
     Ref<MovieClip> hits_mc;  // the sky lanterns over the ninja ahead, one alight for each hit on him
     Ref<MovieClip> vividi_mc;
+    std::vector<Ref<MovieClip>> aimDots;  // where a stone thrown now would fly
     Ref<BaseAnimation1f> kibboAnim;
     std::vector<NinjaStone> ninjaStones;  // one that he drops may follow close on one that he has thrown
     std::optional<double> prevShootT;     // ms

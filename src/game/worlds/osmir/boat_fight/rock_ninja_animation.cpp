@@ -1,6 +1,7 @@
 #include "game/worlds/osmir/boat_fight/rock_ninja_animation.h"
 
 #include "game/app/game.h"
+#include "game/hints/tip.h"
 #include "game/worlds/osmir/boat_fight/mini_gam_boat_osmir.h"
 
 namespace kibbo {
@@ -39,6 +40,12 @@ void RockNinjaAnimation::leap(double screenX) {
     DisplayObject* hit_mc = ninja_mc->child("hit_mc");
     hit_mc->setX(hit_mc->x() - LEAP_REACH);
     isFalling = true;
+}
+
+void RockNinjaAnimation::showWarning(int frame) {
+    MovieClip* leap_mc = ninja_mc->clip("leap_mc");
+    leap_mc->gotoAndStop(frame);
+    Tip::showControlsOfLayout(*leap_mc);
 }
 
 Point RockNinjaAnimation::screenPosition() const {

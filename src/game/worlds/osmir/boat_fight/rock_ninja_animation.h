@@ -21,7 +21,7 @@ public:
     /// He stands on his rock, a little over two seconds before he leaps.
     bool isAboutToLeap() const;
     /// One of the frames above.
-    void showWarning(int frame) { ninja_mc->clip("leap_mc")->gotoAndStop(frame); }
+    void showWarning(int frame);
     bool checkBullet(Cocos& bullet, Point globalPoint) override;
 
 protected:
