@@ -6,6 +6,7 @@
 #include "game/level/physics_world.h"
 #include "game/level/support_elements.h"
 #include "game/mechanisms/mechanism_tags.h"
+#include "game/worlds/brinna/brinna.h"
 #include "game/worlds/osmir/osmir.h"
 #include "game/worlds/workshop/workshop.h"
 
@@ -14,8 +15,8 @@ namespace {
 
 const std::vector<World>& worlds() {
     static const std::vector<World> all{
-        {supportTags(), {}}, {characterTags(), {}}, {mechanismTags(), {}},
-        {hintTags(), {}},    osmirWorld(),          workshopWorld(),
+        {supportTags(), {}}, {characterTags(), {}}, {mechanismTags(), {}}, {hintTags(), {}},
+        brinnaWorld(),       osmirWorld(),          workshopWorld(),
     };
     return all;
 }
