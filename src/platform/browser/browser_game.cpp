@@ -82,13 +82,15 @@ void BrowserGame::draw() {
     if (!picture_ || (!stale_ && drawnFrame_ == runtime_.frameCount())) return;
     stale_ = false;
     drawnFrame_ = runtime_.frameCount();
-    renderer_->render(runtime_.stage(), *picture_, viewport_.view());
+    const std::vector<engine::PixelRect> areas = renderer_->render(runtime_.stage(), *picture_, viewport_.view());
+    canvas_->show(static_cast<const PageSurface&>(*picture_).image(), areas);
 }
 
 void BrowserGame::resize(Size window) {
     viewport_ = {stageSize_, window};
     renderer_.emplace(painter_);
-    picture_.emplace(viewport_.area);
+    canvas_.emplace(viewport_.area);
+    picture_ = painter_.makeSurface(viewport_.area.width, viewport_.area.height);
     stale_ = true;
 }
 
