@@ -69,6 +69,12 @@ int BrowserGame::tick(double elapsedMs) {
         std::exchange(waitingScreen_, nullptr)();
     }
 
+    // The game hears of the focus only once it is there, after the loading screen: it is told of a loss from before.
+    if (kibbo::Game::iAm && !toldOfFocus_) {
+        toldOfFocus_ = true;
+        if (!active_) runtime_.setActive(false);
+    }
+
     // While frames stand still, only this shows what a timer has changed.
     if (runtime_.stage().frameRate() < 1 && runtime_.idleTime().value_or(INFINITY) <= elapsedMs) stale_ = true;
     followRealTime(runtime_, elapsedMs);

@@ -59,6 +59,7 @@ private:
 
     bool started_ = false;
     bool active_ = true;
+    bool toldOfFocus_ = false;
     /// Opens the screen that the player has asked for, whose art has not all arrived.
     std::function<void()> waitingScreen_;
 };
