@@ -4,7 +4,7 @@ import fs from 'node:fs';
 import path from 'node:path';
 import { decodeIndex } from '../assets/art/pack.mjs';
 import { listFiles } from '../assets/cache.mjs';
-import { worldOf } from '../assets/levels.mjs';
+import { FOLDERS, worldOf } from '../assets/levels.mjs';
 
 /** The loading screen needs the first, and everything else outside the levels and the map the second. */
 const EARLY_WAVES = { start: /^[^/]+\/art\/interface\//, menu: /^(common\/art|[^/]+\/art\/screens)\// };
@@ -28,13 +28,38 @@ export function classesOf(root) {
 }
 
 /**
+ * The clips of the shared folders that a part plays though they are the workshop's or the level editor's, and what they
+ * use: those that the game's shared code makes by name, and the level elements ("el_" and the tag) that the part's
+ * levels hold.
+ */
+function sharedClips(root, all, site) {
+  const code = listFiles(path.join(root, 'src'), /\.(cpp|h)$/)
+    .filter((file) => !/\/game\/(worlds|level\/editor)\//.test(file))
+    .map((file) => fs.readFileSync(file, 'utf8'))
+    .join('\n');
+  const levels = FOLDERS.filter(({ folder }) => isOfPart(folder, site)).flatMap(({ folder }) =>
+    listFiles(path.join(root, 'assets', folder), /\.xml$/).map((file) => fs.readFileSync(file, 'utf8')),
+  );
+  const tags = new Set(levels.flatMap((text) => [...text.matchAll(/<([A-Za-z_]\w*)/g)].map((tag) => `el_${tag[1]}`)));
+  const byName = new Map(all.map((each) => [each.name, each]));
+  // Another part's world keeps what only that part's levels show.
+  const isShared = ({ name, source }) =>
+    ['common', 'workshop'].includes(source.split('/')[0]) && (tags.has(name) || code.includes(`"${name}"`));
+  const shared = new Set(all.filter(isShared).map(({ name }) => name));
+  // Not the frames that worlds add to a shared clip ("host@frame.layer"): each site has its own world's.
+  for (const name of shared) for (const used of byName.get(name).clips) if (!used.includes('@') && byName.has(used)) shared.add(used);
+  return shared;
+}
+
+/**
  * A map from each pack of a part's site to "start", "menu" or "levels". Of the frames that levels add to a clip, the
  * site has its own world's only, and a developer's the workshop's. Throws when a clip of the site uses another one that it lacks.
  */
 export function wavesOfPacks(root, site = {}) {
   const all = classesOf(root);
   const forDevelopers = new Set(all.filter(({ source }) => FOR_DEVELOPERS.test(source)).map(({ name }) => name));
-  const classes = all.filter(({ source }) => isOfPart(source, site));
+  const shared = sharedClips(root, all, site);
+  const classes = all.filter(({ name, source }) => isOfPart(source, site) || shared.has(name));
   const byName = new Map(classes.map((each) => [each.name, each]));
 
   // What a clip holds to which levels add frames (as pieces "host@frame.layer") shows only in a level or on the map.
