@@ -20,6 +20,12 @@ test("the levels' own art is left to come behind the menu", () => {
   assert.deepEqual(early, []);
 });
 
+/** A part whose world has a level made, not only planned ones. */
+const hasLevels = (part) =>
+  fs
+    .readdirSync(path.join(ROOT, 'assets', worldOf(part), 'levels'))
+    .some((name) => /^\d+_.*\.xml$/.test(name) && !name.endsWith('_planned.xml'));
+
 test("each part's site holds its own world and the shared art alone, and keeps to its budget", () => {
   const sourceOf = new Map(classesOf(ROOT).map(({ pack, source }) => [pack, source]));
   const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'kibbo-part-'));
@@ -37,7 +43,7 @@ test("each part's site holds its own world and the shared art alone, and keeps t
         const files = JSON.parse(page.match(/id="files">(.*?)<\/script>/)[1]);
         // Its pack also holds the level elements' art, which every level needs.
         const editor = files.find((file) => file.path === 'clips/editor.pack');
-        assert.equal(editor?.wave, develop || part === 4 ? 'levels' : undefined, `part ${part}`);
+        assert.equal(editor?.wave, develop || hasLevels(part) ? 'levels' : undefined, `part ${part}`);
         if (!develop) assert.ok(beforeMenu <= MEGABYTE && total <= 8 * MEGABYTE, `part ${part}: ${beforeMenu}, ${total}`);
       }
     }
