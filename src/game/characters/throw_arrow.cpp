@@ -55,7 +55,10 @@ void ThrowArrow::showFlight(Point launch) {
         for (int i = 0; i < FLIGHT_DOTS; ++i) {
             const std::string name =
                 std::string(i + 1 < FLIGHT_DOTS ? "mc_aim_dot" : "mc_aim_head") + std::string(suffix);
-            flightDots_.push_back(addChild(makeClip(name)));
+            const Ref<MovieClip> dot = addChild(makeClip(name));
+            // Drawn where the pointer aims, they must not cover the field: the press that throws goes to it.
+            dot->decorative = true;
+            flightDots_.push_back(dot);
         }
     }
     placeFlight();

@@ -150,6 +150,28 @@ TEST_P(HeroActions, TheAimShowsTheWayThatMiniWillFly) {
     }
 }
 
+TEST_P(HeroActions, APressOnTheDotsOfTheAimStillThrows) {
+    Yard game({.phone = phone(), .level = STAGE});
+    game.play(pickUpMini() + "\n wait 0.3");
+    ASSERT_EQ(game.slim().state(), "throw_mini");
+    kibbo::ThrowArrow& arrow = *game.slim().throw_mc;
+    const engine::Point from = arrow.position();
+    // The dots follow the aim's direction only: aiming at a dot moves it, and a few turns bring the pointer onto one.
+    engine::Point at = from + engine::Point{60, -120};
+    const auto aimAt = [&](engine::Point point) {
+        game.play((phone() ? "press " : "move ") + std::to_string(point.x) + " " + std::to_string(point.y));
+    };
+    for (int turn = 0; turn < 8; ++turn) {
+        aimAt(at);
+        at = from + arrow.flightDots()[3];
+    }
+    aimAt(at);
+    ASSERT_LT((from + arrow.flightDots()[3] - at).length(), 1.5);
+    const std::string spot = std::to_string(at.x) + " " + std::to_string(at.y);
+    game.play(phone() ? "release " + spot : "click " + spot);
+    EXPECT_EQ(game.mini()._frame, "fly_mini");
+}
+
 TEST(HeroAiming, AThrowThatIsCutShortFreesThePointer) {
     Yard game({.level = STAGE});
     game.mini().doAct("throw_mini");
