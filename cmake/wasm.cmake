@@ -19,6 +19,8 @@ function(kibbo_wasm_module target)
   add_executable(${target} ${ARGN})
   target_link_libraries(${target} PRIVATE kibbo_browser)
   target_link_options(${target} PRIVATE -fwasm-exceptions --no-entry -sSTANDALONE_WASM -sALLOW_MEMORY_GROWTH
-    -sERROR_ON_UNDEFINED_SYMBOLS=0 -sWARN_ON_UNDEFINED_SYMBOLS=0)
+    -sERROR_ON_UNDEFINED_SYMBOLS=0 -sWARN_ON_UNDEFINED_SYMBOLS=0
+    # Beside it, the names of its functions by number, for reading a profile.
+    --emit-symbol-map)
   set_target_properties(${target} PROPERTIES SUFFIX .wasm RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
 endfunction()

@@ -1,9 +1,12 @@
 import assert from 'node:assert/strict';
+import fs from 'node:fs';
+import os from 'node:os';
 import path from 'node:path';
 import test from 'node:test';
 import { listFiles } from '../../tools/assets/cache.mjs';
-import { wavesOfPacks } from '../../tools/web/waves.mjs';
-import { ROOT } from '../../tools/web/site.mjs';
+import { worldOf } from '../../tools/assets/levels.mjs';
+import { classesOf, wavesOfPacks } from '../../tools/web/waves.mjs';
+import { buildSite, ROOT } from '../../tools/web/site.mjs';
 import { eventually, PHONE, TO_ENTRY_2, TO_MENU, visit } from './visitor.mjs';
 
 const MEGABYTE = 1e6;
@@ -17,7 +20,39 @@ test("the levels' own art is left to come behind the menu", () => {
   assert.deepEqual(early, []);
 });
 
-test('at most 2 MB come before the menu, and 12 MB in all', () =>
+/** A part whose world has a level made, not only planned ones. */
+const hasLevels = (part) =>
+  fs
+    .readdirSync(path.join(ROOT, 'assets', worldOf(part), 'levels'))
+    .some((name) => /^\d+_.*\.xml$/.test(name) && !name.endsWith('_planned.xml'));
+
+test("each part's site holds its own world and the shared art alone, and keeps to its budget", () => {
+  const sourceOf = new Map(classesOf(ROOT).map(({ pack, source }) => [pack, source]));
+  const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'kibbo-part-'));
+  try {
+    for (const part of [1, 2, 3, 4, 5]) {
+      for (const develop of [false, true]) {
+        const out = path.join(folder, `${part}${develop ? 'd' : ''}`);
+        const { beforeMenu, total } = buildSite(out, { part, develop });
+        const packs = fs.readdirSync(path.join(out, 'clips')).filter((name) => name.endsWith('.pack'));
+        const worlds = new Set(packs.map((pack) => sourceOf.get(path.basename(pack, '.pack')).split('/')[0]));
+        // The workshop keeps a few clips that shared code makes.
+        const wanted = ['common', worldOf(part), 'workshop'];
+        assert.deepEqual([...worlds].filter((world) => !wanted.includes(world)), [], `part ${part}`);
+        const page = fs.readFileSync(path.join(out, 'index.html'), 'utf8');
+        const files = JSON.parse(page.match(/id="files">(.*?)<\/script>/)[1]);
+        // Its pack also holds the level elements' art, which every level needs.
+        const editor = files.find((file) => file.path === 'clips/editor.pack');
+        assert.equal(editor?.wave, develop || hasLevels(part) ? 'levels' : undefined, `part ${part}`);
+        if (!develop) assert.ok(beforeMenu <= MEGABYTE && total <= 8 * MEGABYTE, `part ${part}: ${beforeMenu}, ${total}`);
+      }
+    }
+  } finally {
+    fs.rmSync(folder, { recursive: true });
+  }
+});
+
+test('at most 1 MB come before the menu, and 8 MB in all', () =>
   visit({ shipped: true }, async (visitor) => {
     const sizes = new Map();
     visitor.server.on('served', (url, size) => sizes.set(url, size));
@@ -37,7 +72,7 @@ test('at most 2 MB come before the menu, and 12 MB in all', () =>
     );
 
     console.log(`gzip: ${beforeMenu.toFixed(2)} MB before the menu, ${megabytes().toFixed(2)} MB in all`);
-    assert.ok(beforeMenu <= 2 && megabytes() <= 12);
+    assert.ok(beforeMenu <= 1 && megabytes() <= 8);
   }));
 
 for (const [layout, device] of Object.entries({ web: {}, phone: PHONE })) {

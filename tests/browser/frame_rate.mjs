@@ -1,34 +1,115 @@
-// frame_rate.mjs [WxH [ENTRY...]]: a benchmark. Opens each entry of part 4 in Chromium, which draws without a graphics
-// card here, and prints the pictures a second that it holds while the player looks on. The game asks for 24.
+// frame_rate.mjs [--size WxH] [--slower N] [--part N] [--profile] [ENTRY...]: a benchmark. Opens each entry of a part
+// in Chromium, which draws without a graphics card here, and prints the pictures a second that it holds while the
+// player looks on, and what each costs the page's thread. The game asks for 24. `--slower 4` makes the processor four
+// times slower, as a weak phone's is. `--profile` also tells where the thread's time went.
 import fs from 'node:fs';
 import path from 'node:path';
+import { parseArgs } from 'node:util';
 import { ROOT } from '../../tools/web/site.mjs';
+import { PROBE } from './built.mjs';
 import { visit } from './visitor.mjs';
 
 const SECONDS = 5;
-const [size = '1404x1080', ...chosen] = process.argv.slice(2);
-const [width, height] = size.split('x').map(Number);
-const all = new Set(fs.readdirSync(path.join(ROOT, 'tests/walkthroughs/part4')).map((file) => parseInt(file, 10)));
+const { values, positionals } = parseArgs({
+  options: {
+    size: { type: 'string', default: '1404x1080' },
+    slower: { type: 'string', default: '1' },
+    part: { type: 'string', default: '4' },
+    profile: { type: 'boolean' },
+  },
+  allowPositionals: true,
+});
+const [width, height] = values.size.split('x').map(Number);
+const slower = Number(values.slower);
+const walkthroughs = path.join(ROOT, `tests/walkthroughs/part${values.part}`);
+const all = fs.existsSync(walkthroughs) ? new Set(fs.readdirSync(walkthroughs).map((file) => parseInt(file, 10))) : [];
+const chosen = positionals.length ? positionals.map(Number) : [...all];
 
-await visit({ viewport: { width, height } }, async (visitor) => {
-  const session = await visitor.page.context().newCDPSession(visitor.page);
-  await session.send('Performance.enable');
-  const busySeconds = async () => {
-    const { metrics } = await session.send('Performance.getMetrics');
-    return metrics.find(({ name }) => name === 'ThreadTime').value;
+/**
+ * The thread's time is read from a sampling profile, as all that is not idle. Its own count of processor time is no
+ * good here: while the processor is slowed, that counts the slowing's spinning too, even on an empty page.
+ */
+const IDLE = '(idle)';
+/** The module's functions by number, which the build writes beside it. */
+const NAMES = new Map(
+  fs
+    .readFileSync(`${PROBE}.symbols`, 'utf8')
+    .split('\n')
+    .filter(Boolean)
+    .map((line) => [line.slice(0, line.indexOf(':')), line.slice(line.indexOf(':') + 1)]),
+);
+/** Inclusive shares: what the page's thread spent within each of these, callees and all. */
+const STAGES = [
+  ['logic', /Runtime::|followRealTime/],
+  ['drawing', /Renderer::render/],
+  ['handing over', /PageCanvas::show|canvas\.js show/],
+];
+
+/** A module function's name, without its arguments. */
+function nameOf({ functionName, url }) {
+  if (!(url.startsWith('wasm:') || url.endsWith('.wasm') || /^\$|^wasm-function/.test(functionName))) return null;
+  const number = functionName.match(/\[(\d+)\]$/)?.[1];
+  const name = (NAMES.get(number) ?? functionName).replace(/\\([0-9a-f]{2})/g, (_, hex) =>
+    String.fromCharCode(parseInt(hex, 16)),
+  );
+  return name.replace(/^std::__2::__function::__func<(.*?)::\$_\d.*$/, '$1 (a task)').replace(/\(.*$/, '');
+}
+
+/** Where the page's thread spent its time, in ms: by what ran (self time) and by stage (inclusive). */
+function sharesOf({ nodes, samples, timeDeltas }) {
+  const byId = new Map(nodes.map((node) => [node.id, node]));
+  const parents = new Map(nodes.flatMap(({ id, children = [] }) => children.map((child) => [child, id])));
+  const kindOf = ({ callFrame }) => {
+    const name = nameOf(callFrame);
+    if (name) return `the module: ${name}`;
+    if (callFrame.url.includes('/canvas.js')) return `canvas.js ${callFrame.functionName}`;
+    if (callFrame.url) return 'other scripts';
+    return callFrame.functionName || '(anonymous)';
   };
+  const shares = new Map();
+  const stages = new Map(STAGES.map(([stage]) => [stage, 0]));
+  samples.forEach((id, i) => {
+    const ms = timeDeltas[i] / 1000;
+    const kind = kindOf(byId.get(id));
+    shares.set(kind, (shares.get(kind) ?? 0) + ms);
+    const within = new Set();
+    for (let at = id; at !== undefined; at = parents.get(at)) {
+      const { callFrame } = byId.get(at);
+      const name = nameOf(callFrame) ?? `${callFrame.url.split('/').pop()} ${callFrame.functionName}`;
+      for (const [stage, pattern] of STAGES) if (pattern.test(name)) within.add(stage);
+    }
+    for (const stage of within) stages.set(stage, stages.get(stage) + ms);
+  });
+  return { shares: [...shares].sort((a, b) => b[1] - a[1]), stages: [...stages] };
+}
+
+await visit({ viewport: { width, height }, part: Number(values.part) }, async (visitor) => {
+  const session = await visitor.page.context().newCDPSession(visitor.page);
   // Downloads behind the menu would count against the first entries.
   await visitor.page.route(/\.ogg/, () => {});
   await visitor.open();
   await visitor.play('until screen = menu');
-  for (const entry of chosen.length ? chosen : all) {
+  await session.send('Profiler.enable');
+  console.log(`${values.size}, the processor ${slower} times slower`);
+  for (const entry of chosen) {
     await visitor.ask('openEntry', entry);
     await visitor.play('until screen = level \n wait 1');
-    const before = await busySeconds();
+    await session.send('Emulation.setCPUThrottlingRate', { rate: slower });
+    await session.send('Profiler.start');
     const { pictures, rate } = await visitor.page.evaluate((seconds) => probe.measure(seconds), SECONDS);
-    const cost = (1000 * ((await busySeconds()) - before)) / pictures;
+    const { profile } = await session.send('Profiler.stop');
+    await session.send('Emulation.setCPUThrottlingRate', { rate: 1 });
+    const { shares, stages } = sharesOf(profile);
+    const busy = shares.reduce((sum, [kind, ms]) => sum + (kind === IDLE ? 0 : ms), 0);
+    const each = (ms) => `${(ms / pictures).toFixed(2)} ms`;
     console.log(
-      `entry ${entry}: ${rate.toFixed(1)} pictures a second, each ${cost.toFixed(1)} ms of the page's thread`,
+      `entry ${entry}: ${rate.toFixed(1)} pictures a second, each ${(busy / pictures).toFixed(1)} ms of the page's thread`,
     );
+    if (!values.profile) continue;
+    console.log(`  ${stages.map(([stage, ms]) => `${stage} ${each(ms)}`).join(', ')}`);
+    const module = shares.filter(([kind]) => kind.startsWith('the module'));
+    const whole = module.reduce((sum, [, ms]) => sum + ms, 0);
+    const lines = [['the module', whole], ...shares.filter(([kind]) => kind !== IDLE && !kind.startsWith('the module'))];
+    for (const [kind, ms] of [...lines.slice(0, 8), ...module.slice(0, 16)]) console.log(`  ${each(ms)} ${kind}`);
   }
 });

@@ -27,6 +27,29 @@ test('the picture fits a dense screen pixel for pixel, also when the phone is tu
     await visitor.play(`${TO_MENU} \n click credits_btn \n until screen = credits`);
   }));
 
+test('a phone held upright is asked to lie on its side, and the game waits until it does', () =>
+  visit({ ...PHONE, viewport: { width: 390, height: 844 } }, async (visitor) => {
+    const { page } = visitor;
+    const turn = (width, height) => page.setViewportSize({ width, height });
+    const asks = () => page.locator('#turn').isVisible();
+    await visitor.open();
+    assert.ok(await asks());
+    // The loading screen only waits for files, and goes on.
+    await visitor.play('until screen = menu \n wait 1 \n expect paused');
+    await turn(844, 390);
+    await visitor.play(`${TO_MENU} \n expect not paused`);
+    assert.ok(!(await asks()));
+
+    await turn(390, 844);
+    await visitor.play('wait 1 \n expect paused');
+    assert.ok(await asks());
+    // A touch meanwhile is not the game's.
+    await page.touchscreen.tap(195, 422);
+    await turn(844, 390);
+    await visitor.play('wait 1 \n expect not paused and screen = menu');
+    assert.ok(!(await asks()));
+  }));
+
 test('the game keeps its speed on any screen, and does not race after the tab was hidden', () =>
   visit({}, async (visitor) => {
     const framesIn = async (count, ms) => {

@@ -31,13 +31,14 @@ export async function eventually(what, ask) {
 /**
  * Builds a site in a sub-folder, serves it and gives `play` a `Visitor`, who has not opened it yet. Afterwards the
  * console must be free of errors, and no other host may have been asked. With `shipped` the module has no probe and
- * time is real. `settings` is a settings file's text; the other options are those of a browser context.
+ * time is real. `settings` is a settings file's text, and `part` the part that the site plays (4 unless said); the
+ * other options are those of a browser context.
  */
-export async function visit({ shipped, settings, ...device }, play) {
+export async function visit({ shipped, settings, part, ...device }, play) {
   const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'kibbo-site-'));
   const settingsFile = settings && path.join(folder, 'settings.xml');
   if (settings) fs.writeFileSync(settingsFile, settings);
-  buildSite(path.join(folder, SUB_FOLDER), { module: shipped ? undefined : PROBE, settings: settingsFile });
+  buildSite(path.join(folder, SUB_FOLDER), { module: shipped ? undefined : PROBE, settings: settingsFile, part });
   const server = await serve(folder, 0);
   let browser;
   try {

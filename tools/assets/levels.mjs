@@ -11,18 +11,23 @@ import { listFiles, writeIfChanged } from './cache.mjs';
 import { AssetError, throwAll } from './errors.mjs';
 
 const range = (first, last) => Array.from({ length: last - first + 1 }, (_, i) => first + i);
-const slice = (folder, offset, count) => ({ folder, offset, numbers: range(1, count) });
+const slice = (part, folder, offset, count) => ({ part, folder, offset, numbers: range(1, count) });
 
-/** The entry numbered n in a folder is entry offset + n of the document. */
-const FOLDERS = [
-  slice('brinna/levels', 0, 20),
-  slice('umbrel/levels', 20, 23),
-  slice('camvel/levels', 43, 22),
-  slice('camvel/levels/phone', 65, 22),
-  slice('osmir/levels', 88, 19),
-  slice('lirrow/levels', 107, 18),
+/** The entry numbered n in a folder is entry offset + n of the document; each world but the workshop is a part. */
+export const FOLDERS = [
+  slice(1, 'brinna/levels', 0, 20),
+  slice(2, 'umbrel/levels', 20, 23),
+  slice(3, 'camvel/levels', 43, 22),
+  slice(3, 'camvel/levels/phone', 65, 22),
+  slice(4, 'osmir/levels', 88, 19),
+  slice(5, 'lirrow/levels', 107, 18),
   { folder: 'workshop/levels', offset: 0, numbers: [88, ...range(126, 145)] },
 ];
+
+/** The folder in assets/ of the world that a part plays. */
+export function worldOf(part) {
+  return FOLDERS.find((folder) => folder.part === part)?.folder.split('/')[0];
+}
 
 const WORLD_ATTRIBUTES = new Set(
   `backFrame title sound_fon music comix m_y prev_stage border hideInMenu stepType showEffect newPart gravity

@@ -2,9 +2,13 @@
 import fs from 'node:fs';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
+import zlib from 'node:zlib';
 import { checksum } from '../../src/platform/browser/page/downloads.js';
+import { decodeWholeIndex, encodeIndex } from '../assets/art/pack.mjs';
 import { listFiles, removeOthers, writeIfChanged } from '../assets/cache.mjs';
-import { wavesOfPacks } from './waves.mjs';
+import { FOLDERS } from '../assets/levels.mjs';
+import { readSources } from '../assets/sound/index.mjs';
+import { classesOf, isOfPart, wavesOfPacks } from './waves.mjs';
 
 export const ROOT = fileURLToPath(new URL('../..', import.meta.url));
 const PAGE = path.join(ROOT, 'src/platform/browser/page');
@@ -23,45 +27,116 @@ const LICENCES = {
   emscripten: '/usr/share/doc/emscripten/copyright',
 };
 
+/** The index of clips, with those of the site's packs alone. */
+function indexOf(packs) {
+  const { classes } = decodeWholeIndex(fs.readFileSync(path.join(ASSETS, 'clips/index')));
+  return encodeIndex(
+    classes.filter(({ pack }) => packs.has(pack)),
+    [],
+  );
+}
+
+/** The level document, in which the entries of other worlds keep their places but lose their contents. */
+function levelsOf(site) {
+  const own = new Set(
+    FOLDERS.filter(({ folder }) => isOfPart(folder, site)).flatMap(({ offset, numbers }) =>
+      numbers.map((number) => offset + number),
+    ),
+  );
+  let position = 0;
+  const text = fs.readFileSync(path.join(ASSETS, 'levels.xml'), 'utf8');
+  return text.replace(/(<world\b[^>]*?)(\/>|>[^]*?<\/world>)/g, (entry, start) =>
+    own.has(++position) ? entry : `${start}>\n</world>`,
+  );
+}
+
+/**
+ * The sounds of the site, by name: those of its worlds. First come those that clips of the loading screen and the menu
+ * name, and then the others, the short ones first, since they are many, and one that is late is missed altogether. The
+ * index still gives the length of every sound, since the game's events follow a sound's end: one that another world
+ * keeps, and that shared code plays, is silent here, but ends when it would have.
+ */
+function soundsOf(site, waves) {
+  const names = new Set(
+    readSources(ROOT).flatMap(({ name, file }) => (isOfPart(path.relative('assets', file), site) ? [name] : [])),
+  );
+  const early = new Set(
+    classesOf(ROOT).flatMap(({ pack, sounds }) => (['start', 'menu'].includes(waves.get(pack)) ? sounds : [])),
+  );
+  const index = fs.readFileSync(path.join(ASSETS, 'sounds/index.txt'), 'utf8');
+  const seconds = new Map(
+    index
+      .split('\n')
+      .filter(Boolean)
+      .map((line) => line.split(' ')),
+  );
+  const order = [...names].sort((a, b) => early.has(b) - early.has(a) || seconds.get(a) - seconds.get(b));
+  return { order, index };
+}
+
 /** What the page downloads, as `{name, wave, bytes}`, in the order of fetching. */
-function downloadsOf(module, settings) {
+function downloadsOf(module, settings, site) {
   const file = (wave, name, source = path.join(ASSETS, name)) => ({ name, wave, bytes: fs.readFileSync(source) });
-  const sounds = listFiles(path.join(ASSETS, 'sounds'), /\.ogg$/);
+  const made = (wave, name, bytes) => ({ name, wave, bytes: Buffer.from(bytes) });
+  const waves = wavesOfPacks(ROOT, site);
+  const sounds = soundsOf(site, waves);
   return [
     file('start', 'kibbo.wasm', module),
     ...(settings ? [file('start', 'settings.xml', settings)] : []),
-    ...['clips/index', 'levels.xml', 'sounds/index.txt'].map((name) => file('start', name)),
+    made('start', 'clips/index', indexOf(new Set(waves.keys()))),
+    made('start', 'levels.xml', levelsOf(site)),
+    made('start', 'sounds/index.txt', sounds.index),
     ...FONTS.map((font) => file('start', `fonts/${path.basename(font)}`, font)),
-    ...[...wavesOfPacks(ROOT)].map(([pack, wave]) => file(wave, `clips/${pack}.pack`)),
-    // The short ones first: they are many, and one that is late is missed altogether.
-    ...sounds
-      .map((sound) => file('sounds', path.relative(ASSETS, sound)))
-      .sort((a, b) => a.bytes.length - b.bytes.length),
+    ...[...waves].map(([pack, wave]) => file(wave, `clips/${pack}.pack`)),
+    ...sounds.order.map((name) => file('sounds', `sounds/${name}.ogg`)),
   ];
 }
 
-/** Makes `out` the site, and nothing else. `settings` names a publisher's settings file. */
-export function buildSite(out, { module = path.join(ROOT, 'build/wasm/kibbo.wasm'), settings } = {}) {
-  const downloads = downloadsOf(module, settings);
+/**
+ * Makes `out` the site of a part, and nothing else: its world, and the art and sounds that all parts share. `settings`
+ * names a publisher's settings file. A developer's site has the workshop and the level editor too. Gives the sizes of
+ * what the page fetches, as `sizesOf` does.
+ */
+export function buildSite(out, { module = path.join(ROOT, 'build/wasm/kibbo.wasm'), settings, part = 4, develop = false } = {}) {
+  const site = { part, develop };
+  const downloads = downloadsOf(module, settings, site);
   const list = downloads.map(({ name, wave, bytes }) => ({
     path: name,
     size: bytes.length,
     version: checksum(bytes),
     wave,
   }));
-  const site = new Map(downloads.map(({ name, bytes }) => [name, bytes]));
+  const files = new Map(downloads.map(({ name, bytes }) => [name, bytes]));
 
   // Every address but the page's own changes with the contents, so a cache cannot mix two builds.
   const scripts = listFiles(PAGE, /\.js$/);
   const folder = `scripts-${checksum(Buffer.concat(scripts.map((script) => fs.readFileSync(script))))}`;
-  for (const script of scripts) site.set(`${folder}/${path.basename(script)}`, fs.readFileSync(script));
+  for (const script of scripts) files.set(`${folder}/${path.basename(script)}`, fs.readFileSync(script));
   const page = fs.readFileSync(path.join(PAGE, 'index.html'), 'utf8');
-  site.set('index.html', page.replace('%SCRIPTS%', folder).replace('%FILES%', JSON.stringify(list)));
-  for (const [name, file] of Object.entries(LICENCES)) site.set(`licences/${name}.txt`, fs.readFileSync(file));
+  const game = JSON.stringify({ part, develop });
+  files.set('index.html', page.replace('%SCRIPTS%', folder).replace('%FILES%', JSON.stringify(list)).replace('%GAME%', game));
+  for (const [name, file] of Object.entries(LICENCES)) files.set(`licences/${name}.txt`, fs.readFileSync(file));
 
   removeOthers(
     out,
-    [...site.keys()].map((name) => path.join(out, name)),
+    [...files.keys()].map((name) => path.join(out, name)),
   );
-  for (const [name, bytes] of site) writeIfChanged(path.join(out, name), bytes);
+  for (const [name, bytes] of files) writeIfChanged(path.join(out, name), bytes);
+  return sizesOf(files, list);
+}
+
+/**
+ * The bytes that a page fetches compressed, as `{ beforeMenu, total }`: before the menu come the page, its scripts and
+ * the files of the first two waves; the licences are only read by someone who asks.
+ */
+function sizesOf(files, list) {
+  const early = new Set(list.filter(({ wave }) => ['start', 'menu'].includes(wave)).map(({ path: name }) => name));
+  const sizes = { beforeMenu: 0, total: 0 };
+  for (const [name, bytes] of files) {
+    if (name.startsWith('licences/')) continue;
+    const size = zlib.gzipSync(bytes).length;
+    sizes.total += size;
+    if (early.has(name) || !list.some(({ path: listed }) => listed === name)) sizes.beforeMenu += size;
+  }
+  return sizes;
 }

@@ -133,6 +133,11 @@ void Character::jump(double, double vx, double vy, bool, bool) {
     if (std::abs(vx) > 0.1) setScaleX(vx > 0 ? 1 : -1);
 }
 
+Point Character::jumpVelocity(double vx, double vy) const {
+    // The push of `jump` acts over one step only.
+    return Point{vx / 2, vy} * (JUMP_ACCELERATION * physWorld->stepSeconds() * PIXELS_PER_METRE);
+}
+
 bool Character::jumpingCharCollide(PhysicsMovie* other, physics::Shape*, PhysicsMovie* mine) const {
     if (!aBody || !other || !other->jumpingThrough) return true;
     if (dynamic_cast<CharUpRect*>(mine)) return false;

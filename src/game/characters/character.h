@@ -56,6 +56,8 @@ public:
     virtual void go(std::optional<Point> point, bool noGroup = false);
     /// One push of (`vx`, `vy`) times the standard jump. A `special` jump of a hero is not copied by its group.
     virtual void jump(double kx = 0, double vx = 0, double vy = -1, bool special = false, bool withSound = true);
+    /// Pixels a second that `jump` (kx, `vx`, `vy`) gives the character as it leaves.
+    Point jumpVelocity(double vx, double vy) const;
     void jumpUp(double k = 1) { jump(0, 0, JUMP_VY * k); }
     double getGoSpeed() const { return speed; }
 

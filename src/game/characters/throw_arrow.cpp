@@ -44,6 +44,46 @@ void ThrowArrow::onMoveMouse() {
     angle_ = angleFor(pull);
     in_mc->setScaleX(restScale_ * power_);
     in_mc->setRotation(angle_);
+    placeFlight();
+}
+
+void ThrowArrow::showFlight(Point launch) {
+    launch_ = launch;
+    in_mc->visible = false;
+    if (flightDots_.empty()) {
+        const std::string_view suffix = Game::isWebLayout ? "" : "_mobile";
+        for (int i = 0; i < FLIGHT_DOTS; ++i) {
+            const std::string name =
+                std::string(i + 1 < FLIGHT_DOTS ? "mc_aim_dot" : "mc_aim_head") + std::string(suffix);
+            const Ref<MovieClip> dot = addChild(makeClip(name));
+            // Drawn where the pointer aims, they must not cover the field: the press that throws goes to it.
+            dot->decorative = true;
+            flightDots_.push_back(dot);
+        }
+    }
+    placeFlight();
+}
+
+std::vector<Point> ThrowArrow::flightDots() const {
+    std::vector<Point> dots;
+    if (!launch_) return dots;
+    const Point aim = getVector();
+    const Point velocity{aim.x * launch_->x, aim.y * launch_->y};
+    for (int i = 1; i <= FLIGHT_DOTS; ++i) {
+        const double t = i * FLIGHT_DOT_SECONDS;
+        dots.push_back(Point{velocity.x * t, velocity.y * t + PhysicsWorld::GRAVITY_PX * t * t / 2});
+    }
+    return dots;
+}
+
+void ThrowArrow::placeFlight() {
+    const std::vector<Point> dots = flightDots();
+    for (std::size_t i = 0; i < dots.size() && i < flightDots_.size(); ++i) {
+        flightDots_[i]->setPosition(dots[i]);
+        flightDots_[i]->setScale(0.6 + 0.05 * double(i));
+        const Point before = i == 0 ? Point{} : dots[i - 1];
+        flightDots_[i]->setRotation(toDegrees(std::atan2(dots[i].y - before.y, dots[i].x - before.x)));
+    }
 }
 
 double ThrowArrow::angleFor(Point pull) const {

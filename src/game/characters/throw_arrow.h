@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "game/frame/base.h"
 
@@ -35,6 +36,15 @@ public:
     /// Milliseconds since the arrow appeared.
     double showTime() const { return now() - shownAt_; }
 
+    /// Shows, in place of the straight arrow, the way the object will fly: it leaves at `launch` times the aim, in
+    /// pixels a second for each unit of it (x and y apart, as a jump has them), and falls. An arrow that pointed
+    /// where such a throw does not go would send the player at walls that the throw then hits.
+    void showFlight(Point launch);
+    /// Where the dots of the flight stand, from the arrow's origin, `FLIGHT_DOT_SECONDS` apart; none without a flight.
+    std::vector<Point> flightDots() const;
+    static constexpr double FLIGHT_DOT_SECONDS = 0.06;
+    static constexpr int FLIGHT_DOTS = 9;
+
     /// Degrees, 0 to the right and -90 up; they bind the pointer only, not a finger.
     std::optional<double> limitAngleUp;
     std::optional<double> limitAngleDown;
@@ -48,6 +58,7 @@ protected:
 private:
     double angleFor(Point pull) const;
     void holdPointer(bool on);
+    void placeFlight();
 
     PhysicsWorld& world_;
     const Ref<MovieClip> i_mc;
@@ -56,6 +67,8 @@ private:
     double power_ = 1;
     double angle_ = 0;
     double shownAt_ = 0;
+    std::optional<Point> launch_;
+    std::vector<Ref<MovieClip>> flightDots_;  // the last one is the head
 };
 
 }  // namespace kibbo

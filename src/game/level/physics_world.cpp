@@ -11,8 +11,8 @@
 namespace kibbo {
 namespace {
 
-constexpr Rect WORLD_BOX = Rect::fromEdges(-10, -7.5, 30, 22.5);  // metres
-constexpr Point GRAVITY{0, 10};                                   // metres a second squared
+constexpr Rect WORLD_BOX = Rect::fromEdges(-10, -7.5, 30, 22.5);          // metres
+constexpr Point GRAVITY{0, PhysicsWorld::GRAVITY_PX / PIXELS_PER_METRE};  // metres a second squared
 constexpr int STEPS_PER_FRAME = 2;
 constexpr int WEB_ITERATIONS = 10;
 constexpr int PHONE_ITERATIONS = 3;

@@ -21,9 +21,14 @@ public:
     static constexpr EventType<> WORLD_MOUSE_UP{"WORLD_MOUSE_UP"};
 
     static constexpr double myScale = PIXELS_PER_METRE;
+    /// Pixels a second squared, downwards in the world's own frame.
+    static constexpr double GRAVITY_PX = 10 * PIXELS_PER_METRE;
 
     /// The world that new elements join.
     static inline PhysicsWorld* iAm = nullptr;
+
+    /// Seconds of one physics step; a frame takes several.
+    double stepSeconds() const { return stepSeconds_; }
 
     explicit PhysicsWorld(int entryNumber) : levelNumber(entryNumber) {}
     ~PhysicsWorld() override;

@@ -69,6 +69,12 @@ int BrowserGame::tick(double elapsedMs) {
         std::exchange(waitingScreen_, nullptr)();
     }
 
+    // The game hears of the focus only once it is there, after the loading screen: it is told of a loss from before.
+    if (kibbo::Game::iAm && !toldOfFocus_) {
+        toldOfFocus_ = true;
+        if (!active_) runtime_.setActive(false);
+    }
+
     // While frames stand still, only this shows what a timer has changed.
     if (runtime_.stage().frameRate() < 1 && runtime_.idleTime().value_or(INFINITY) <= elapsedMs) stale_ = true;
     followRealTime(runtime_, elapsedMs);
@@ -82,13 +88,15 @@ void BrowserGame::draw() {
     if (!picture_ || (!stale_ && drawnFrame_ == runtime_.frameCount())) return;
     stale_ = false;
     drawnFrame_ = runtime_.frameCount();
-    renderer_->render(runtime_.stage(), *picture_, viewport_.view());
+    const std::vector<engine::PixelRect> areas = renderer_->render(runtime_.stage(), *picture_, viewport_.view());
+    canvas_->show(static_cast<const PageSurface&>(*picture_).image(), areas);
 }
 
 void BrowserGame::resize(Size window) {
     viewport_ = {stageSize_, window};
     renderer_.emplace(painter_);
-    picture_.emplace(viewport_.area);
+    canvas_.emplace(viewport_.area);
+    picture_ = painter_.makeSurface(viewport_.area.width, viewport_.area.height);
     stale_ = true;
 }
 

@@ -6,7 +6,7 @@
 #include "engine/runtime.h"
 #include "game/app/build_options.h"
 #include "platform/browser/browser_host.h"
-#include "platform/browser/canvas_painter.h"
+#include "platform/browser/page_painter.h"
 #include "platform/browser/page_services.h"
 
 namespace platform {
@@ -42,7 +42,7 @@ private:
 
     DownloadedAssets assets_;
     engine::ClipLibrary clips_{assets_};
-    CanvasPainter painter_;
+    PagePainter painter_;
     WebAudioOutput speaker_;
     LocalStorage storage_;
     kibbo::BuildOptions options_;
@@ -51,13 +51,15 @@ private:
     engine::Runtime runtime_;
 
     Viewport viewport_;
-    std::optional<CanvasSurface> picture_;
+    std::optional<PageCanvas> canvas_;
+    std::unique_ptr<engine::Surface> picture_;
     std::optional<engine::Renderer> renderer_;
     std::uint64_t drawnFrame_ = 0;
     bool stale_ = true;
 
     bool started_ = false;
     bool active_ = true;
+    bool toldOfFocus_ = false;
     /// Opens the screen that the player has asked for, whose art has not all arrived.
     std::function<void()> waitingScreen_;
 };

@@ -29,33 +29,15 @@ namespace canvas {
 using engine::Colour;
 using engine::Matrix;
 
-int FROM_PAGE(canvas, create)(int width, int height);
-/// The canvas that the player sees, at a place in the window's device pixels.
-int FROM_PAGE(canvas, show)(int x, int y, int width, int height);
-void FROM_PAGE(canvas, destroy)(int canvas);
-void FROM_PAGE(canvas, clear)(int canvas, int x, int y, int width, int height, const Colour& colour);
-void FROM_PAGE(canvas, copy)(int canvas, int source, int dx, int dy, int x, int y, int width, int height, double alpha);
-void FROM_PAGE(canvas, blit)(int canvas, int source, const Matrix& transform, int x, int y, int width, int height,
-                             double alpha, bool asMask);
-/// Pixels are 0xAABBGGRR, not premultiplied.
-void FROM_PAGE(canvas, readPixels)(int canvas, std::uint32_t* to);
-void FROM_PAGE(canvas, writePixels)(int canvas, const std::uint32_t* from);
+/// Puts the canvas that the player sees at a place in the window's device pixels. It shows `pixels`, which hold as
+/// many as it does, as bytes R, G, B, A, not premultiplied.
+void FROM_PAGE(canvas, place)(int x, int y, int width, int height, const std::uint32_t* pixels);
+/// Copies an area of those pixels to the canvas.
+void FROM_PAGE(canvas, show)(int x, int y, int width, int height);
+/// Sets a line of text on a transparent canvas of so many pixels, and gives its pixels in the same manner.
+void FROM_PAGE(canvas, setText)(const char* text, bool lettering, bool bold, double size, const Matrix& transform,
+                                const Colour& colour, int width, int height, std::uint32_t* to);
 double FROM_PAGE(canvas, measure)(const char* text, bool lettering, bool bold);
-
-// Between `begin` and `end` the calls below work on that canvas, with the paint that was set last.
-void FROM_PAGE(canvas, begin)(int canvas, const Matrix& transform);
-void FROM_PAGE(canvas, end)();
-void FROM_PAGE(canvas, setColour)(const Colour& colour);
-void FROM_PAGE(canvas, setLinear)(double x0, double y0, double x1, double y1);
-void FROM_PAGE(canvas, setRadial)(double focusX, double focusY, double x, double y, double radius);
-void FROM_PAGE(canvas, addStop)(float offset, const Colour& colour);
-void FROM_PAGE(canvas, trace)(const engine::Path::Verb* verbs, int count, const float* coordinates);
-void FROM_PAGE(canvas, clip)();
-void FROM_PAGE(canvas, unclip)();
-/// `paintTransform`, unless null, applies to the paint alone.
-void FROM_PAGE(canvas, fill)(bool evenOdd, const Matrix* paintTransform);
-void FROM_PAGE(canvas, stroke)(float width, int cap, int join, double miterLimit, const float* dashes, int count);
-void FROM_PAGE(canvas, write)(const char* text, bool lettering, bool bold, double size);
 }  // namespace canvas
 
 namespace speaker {

@@ -6,7 +6,7 @@
 
 #include "platform/common/glow.h"
 #include "platform/native/fonts.h"
-#include "platform/native/pixels/brush.h"
+#include "platform/pixels/brush.h"
 
 namespace platform {
 

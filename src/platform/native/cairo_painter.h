@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "engine/display/painter.h"
-#include "platform/native/pixels/collage.h"
+#include "platform/pixels/collage.h"
 
 namespace platform {
 

@@ -111,6 +111,67 @@ TEST_P(HeroActions, WhatAnActionShowsOverTheSelectedHeroIsPressedThroughAndGoesW
     EXPECT_TRUE(game.slim().specAct_mc->visible);
 }
 
+/// How far the point lies from the nearest stretch of the way.
+double awayFrom(const std::vector<engine::Point>& way, engine::Point point) {
+    double nearest = 1e9;
+    for (std::size_t i = 1; i < way.size(); ++i) {
+        const engine::Point along = way[i] - way[i - 1];
+        const double share = std::clamp(((point - way[i - 1]).x * along.x + (point - way[i - 1]).y * along.y) /
+                                            std::max(1e-9, along.length() * along.length()),
+                                        0., 1.);
+        nearest = std::min(nearest, (way[i - 1] + along * share - point).length());
+    }
+    return nearest;
+}
+
+TEST_P(HeroActions, TheAimShowsTheWayThatMiniWillFly) {
+    // Up and ahead, steeply, and back over Slim's shoulder: Mini leaves more steeply than the aim, and the dots say so.
+    for (const engine::Point pull : {engine::Point{100, -100}, engine::Point{40, -120}, engine::Point{-100, -130}}) {
+        SCOPED_TRACE(pull.x);
+        Yard game({.phone = phone(), .level = STAGE});
+        game.play(pickUpMini() + "\n wait 0.3");
+        ASSERT_EQ(game.slim().state(), "throw_mini");
+        kibbo::ThrowArrow& arrow = *game.slim().throw_mc;
+        const engine::Point from = arrow.position();
+        const engine::Point to = from + pull;
+        const std::string at = std::to_string(to.x) + " " + std::to_string(to.y);
+        game.play((phone() ? "press " : "move ") + at);
+        const std::vector<engine::Point> dots = arrow.flightDots();
+        ASSERT_EQ(dots.size(), std::size_t(kibbo::ThrowArrow::FLIGHT_DOTS));
+
+        game.play(phone() ? "release " + at : "click " + at);
+        std::vector<engine::Point> way{from};
+        for (int frame = 0; frame < 24 * kibbo::ThrowArrow::FLIGHT_DOTS * kibbo::ThrowArrow::FLIGHT_DOT_SECONDS + 2;
+             ++frame) {
+            way.push_back(game.mini().position());
+            game.frames(1);
+        }
+        for (const engine::Point dot : dots) EXPECT_LT(awayFrom(way, from + dot), 4) << dot.x << " " << dot.y;
+    }
+}
+
+TEST_P(HeroActions, APressOnTheDotsOfTheAimStillThrows) {
+    Yard game({.phone = phone(), .level = STAGE});
+    game.play(pickUpMini() + "\n wait 0.3");
+    ASSERT_EQ(game.slim().state(), "throw_mini");
+    kibbo::ThrowArrow& arrow = *game.slim().throw_mc;
+    const engine::Point from = arrow.position();
+    // The dots follow the aim's direction only: aiming at a dot moves it, and a few turns bring the pointer onto one.
+    engine::Point at = from + engine::Point{60, -120};
+    const auto aimAt = [&](engine::Point point) {
+        game.play((phone() ? "press " : "move ") + std::to_string(point.x) + " " + std::to_string(point.y));
+    };
+    for (int turn = 0; turn < 8; ++turn) {
+        aimAt(at);
+        at = from + arrow.flightDots()[3];
+    }
+    aimAt(at);
+    ASSERT_LT((from + arrow.flightDots()[3] - at).length(), 1.5);
+    const std::string spot = std::to_string(at.x) + " " + std::to_string(at.y);
+    game.play(phone() ? "release " + spot : "click " + spot);
+    EXPECT_EQ(game.mini()._frame, "fly_mini");
+}
+
 TEST(HeroAiming, AThrowThatIsCutShortFreesThePointer) {
     Yard game({.level = STAGE});
     game.mini().doAct("throw_mini");

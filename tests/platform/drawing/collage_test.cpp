@@ -1,4 +1,4 @@
-#include "platform/native/pixels/collage.h"
+#include "platform/pixels/collage.h"
 
 #include <gtest/gtest.h>
 

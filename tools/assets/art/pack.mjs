@@ -207,6 +207,11 @@ export function encodeIndex(classes, unusedDrawings) {
 
 /** The classes `{name, pack, aliasOf, clips, sounds}` of an index. */
 export function decodeIndex(bytes) {
+  return decodeWholeIndex(bytes).classes;
+}
+
+/** The classes and the unused drawings of an index, as `encodeIndex` takes them. */
+export function decodeWholeIndex(bytes) {
   let at = sealed(INDEX_MAGIC, Buffer.alloc(0)).length;
   const whole = () => (bytes[at] < 128 ? bytes[at++] : bytes[at++] - 128 + 128 * whole());
   const list = (read) => Array.from({ length: whole() }, read);
@@ -214,5 +219,6 @@ export function decodeIndex(bytes) {
     const length = whole();
     return bytes.toString('utf8', at, (at += length));
   };
-  return list(() => ({ name: text(), pack: text(), aliasOf: text(), clips: list(text), sounds: list(text) }));
+  const classes = list(() => ({ name: text(), pack: text(), aliasOf: text(), clips: list(text), sounds: list(text) }));
+  return { classes, unusedDrawings: list(text) };
 }

@@ -10,7 +10,7 @@ import { secondsOfOgg } from './programs.mjs';
 import { parseRecipes } from './recipes.mjs';
 
 /** Every sound below assets/: `{ name, file, line }` and its `recipe` or `abc`. Tunes are slowest, and come first. */
-function readSources(root) {
+export function readSources(root) {
   const read = (pattern) =>
     listFiles(path.join(root, 'assets'), pattern).map((file) => [fs.readFileSync(file, 'utf8'), path.relative(root, file)]);
   return [

@@ -109,7 +109,12 @@ PhysicsMovie* CharacterHero::getNearestSwitch(std::string_view act) const {
 void CharacterHero::doActionNow(std::string_view act) {
     setSelected(true);
     everySpecAction(true, act);
-    if (_state == _THROW_MINI) showThrowArrow(kibbo(KIBBO_MINI), position() + throwOrigin(scaleX() > 0));
+    if (_state == _THROW_MINI) {
+        CharacterHero* mini = kibbo(KIBBO_MINI);
+        showThrowArrow(mini, position() + throwOrigin(scaleX() > 0));
+        // Mini leaves as a jump does, which is steeper than the aim: the arrow shows his real way.
+        throw_mc->showFlight(mini->jumpVelocity(MINI_THROW_POWER, MINI_THROW_POWER));
+    }
     if (DisplayObject* zone = myMC->clip("in_mc")->child("zone_mc")) zone->visible = false;
 }
 

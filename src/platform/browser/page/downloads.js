@@ -18,9 +18,10 @@ export class Downloads {
     return this.#files.get(path)?.bytes;
   }
 
-  /** Fetches one file at once. The promise may take long, but is never rejected. */
+  /** Fetches one file at once. The promise may take long, but is never rejected; it gives null for one that the site lacks. */
   fetch(path) {
     const file = this.#files.get(path);
+    if (!file) return Promise.resolve(null);
     return (file.arrival ??= this.#persist(file));
   }
 

@@ -22,12 +22,24 @@ function keyCodeOf({ key, code }) {
   return /^Key[A-Z]$/.test(code) ? code.charCodeAt(3) : NAMED_KEYS[code];
 }
 
-/** `game` has the functions of ../main.cpp. */
-export function connectInput(game, speaker) {
+/**
+ * `game` has the functions of ../main.cpp. The game is active while the page has the focus and shows, and in the phone
+ * layout only while the phone lies on its side: held upright, it asks to be turned.
+ */
+export function connectInput(game, speaker, isPhone) {
+  const upright = matchMedia('(orientation: portrait)');
+  const isUpright = () => isPhone && upright.matches;
+  const setActive = (active) => game.setActive(active && !isUpright() && !document.hidden);
+  const turn = () => {
+    document.getElementById('turn').hidden = !isUpright();
+    setActive(true);
+  };
+  upright.addEventListener('change', turn);
+
   const on = (type, handler) => addEventListener(type, handler, { passive: false });
   const onPointer = (type, handler) =>
     on(type, (event) => {
-      if (!event.isPrimary) return;
+      if (!event.isPrimary || isUpright()) return;
       const { clientX, clientY, pointerType } = event;
       handler(event, [clientX * devicePixelRatio, clientY * devicePixelRatio], pointerType === 'touch');
     });
@@ -38,7 +50,7 @@ export function connectInput(game, speaker) {
     // A finger's press counts for sound only when it ends.
     if (event.pointerType === 'mouse') speaker.wake();
     window.focus();
-    game.setActive(true);
+    setActive(true);
     document.body.setPointerCapture(event.pointerId);
     game.pointerDown(...point);
   });
@@ -63,10 +75,11 @@ export function connectInput(game, speaker) {
     on(type, (event) => event.preventDefault());
   }
 
-  on('focus', () => game.setActive(true));
+  on('focus', () => setActive(true));
   on('blur', () => game.setActive(false));
   document.addEventListener('visibilitychange', () => {
-    game.setActive(!document.hidden);
+    setActive(true);
     speaker.setHidden(document.hidden);
   });
+  if (isUpright()) turn();
 }

@@ -46,12 +46,15 @@ async function addFont(family, path) {
   await font.load().then(() => document.fonts.add(font), console.warn);
 }
 
+/** Starts the game, and gives its layout. */
 function start(game) {
   const query = new URLSearchParams(location.search);
   const usualLayout = matchMedia('(pointer: coarse)').matches ? 'phone' : 'web';
   const layout = ['web', 'phone'].find((name) => name === query.get('layout')) ?? usualLayout;
-  const part = /^\d$/.test(query.get('part')) ? Number(query.get('part')) : 0;
+  // A site holds the art of one part alone.
+  const { part } = JSON.parse(element('game').textContent);
   game.start(part, layout === 'web', innerWidth, innerHeight, Math.floor(Math.random() * 2 ** 48));
+  return layout;
 }
 
 /** The game has its own clock and frames; the screen's refreshes only tell it how much time has passed. */
@@ -108,8 +111,8 @@ async function main() {
   downloads.fetchWave('menu');
 
   const game = guarded(module.exports);
-  start(game);
-  connectInput(game, speaker);
+  const layout = start(game);
+  connectInput(game, speaker, layout === 'phone');
   run(game, speaker);
 }
 

@@ -83,10 +83,10 @@ export class Speaker {
     };
   }
 
-  /** Gives null for a clip that this browser cannot decode. */
+  /** Gives null for a clip that this browser cannot decode, or that the site lacks. */
   #bufferOf(clip) {
     if (!this.#buffers.has(clip)) {
-      const decode = (bytes) => this.#context.decodeAudioData(bytes.slice().buffer).catch(() => null);
+      const decode = (bytes) => bytes && this.#context.decodeAudioData(bytes.slice().buffer).catch(() => null);
       this.#buffers.set(clip, this.#downloads.fetch(`sounds/${clip}.ogg`).then(decode));
     }
     return this.#buffers.get(clip);

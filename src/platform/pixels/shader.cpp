@@ -1,4 +1,4 @@
-#include "platform/native/pixels/shader.h"
+#include "platform/pixels/shader.h"
 
 namespace platform {
 

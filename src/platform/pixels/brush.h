@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/native/pixels/scan_converter.h"
+#include "platform/pixels/scan_converter.h"
 
 namespace platform {
 

@@ -1,4 +1,4 @@
-#include "platform/native/pixels/brush.h"
+#include "platform/pixels/brush.h"
 
 #include <numeric>
 

@@ -1,6 +1,6 @@
-#include "platform/native/pixels/image.h"
+#include "platform/pixels/image.h"
 
-#include "platform/native/pixels/lanes.h"
+#include "platform/pixels/lanes.h"
 
 namespace platform {
 

@@ -1,4 +1,4 @@
-#include "platform/native/pixels/outline.h"
+#include "platform/pixels/outline.h"
 
 namespace platform {
 

@@ -4,8 +4,8 @@
 #include <span>
 #include <vector>
 
-#include "platform/native/pixels/image.h"
-#include "platform/native/pixels/workers.h"
+#include "platform/pixels/image.h"
+#include "platform/pixels/workers.h"
 
 namespace platform {
 

@@ -3,8 +3,8 @@
 #include <array>
 
 #include "engine/display/drawing.h"
-#include "platform/native/pixels/image.h"
-#include "platform/native/pixels/lanes.h"
+#include "platform/pixels/image.h"
+#include "platform/pixels/lanes.h"
 
 namespace platform {
 

@@ -1,4 +1,4 @@
-#include "platform/native/pixels/workers.h"
+#include "platform/pixels/workers.h"
 
 #include <algorithm>
 

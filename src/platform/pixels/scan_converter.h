@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "platform/native/pixels/outline.h"
-#include "platform/native/pixels/shader.h"
+#include "platform/pixels/outline.h"
+#include "platform/pixels/shader.h"
 
 namespace platform {
 

@@ -1,4 +1,4 @@
-#include "platform/native/pixels/scan_converter.h"
+#include "platform/pixels/scan_converter.h"
 
 #include <bit>
 #include <utility>

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/display/painter.h"
+#include "platform/pixels/brush.h"
+#include "platform/pixels/collage.h"
+
+namespace platform {
+
+/// Pixels in the module's own memory. A canvas takes as long for one call as the module for a small drawing, and a
+/// browser without a graphics card composes no faster than the module does, but knows nothing of what holds still.
+class PageSurface final : public engine::Surface {
+public:
+    PageSurface(int width, int height, Brush& brush);
+
+    const Image& image() const { return image_; }
+
+    void clear(const engine::PixelRect& area, engine::Colour colour) override;
+    void fill(std::span<const engine::Figure* const> figures, const engine::Matrix& transform,
+              const engine::ColourTransform& colours, bool smooth) override;
+    /// Only text is left to the page, which sets it on a canvas and gives back its pixels.
+    void write(std::string_view text, const engine::Font& font, const engine::Matrix& transform,
+               engine::Colour colour) override;
+    void blit(const engine::Surface& source, const engine::Matrix& transform, const engine::PixelRect& area,
+              double alpha, Blend blend) override;
+    void compose(std::span<const engine::PixelRect> areas, engine::Colour background,
+                 std::span<const Layer> layers) override;
+    std::unique_ptr<engine::Surface> glow(const engine::Filter& filter) const override;
+
+private:
+    Image image_;
+    Collage collage_;
+    Brush& brush_;
+};
+
+/// The canvas that the player sees, at a place in the window's device pixels. One exists at a time.
+class PageCanvas {
+public:
+    explicit PageCanvas(const engine::PixelRect& place);
+    PageCanvas(const PageCanvas&) = delete;
+    PageCanvas& operator=(const PageCanvas&) = delete;
+
+    /// Hands the canvas the areas of an opaque picture that have changed, one call each.
+    void show(const Image& picture, std::span<const engine::PixelRect> areas);
+
+private:
+    int width_;
+    std::vector<std::uint32_t> straight_;  ///< the picture's pixels as the canvas takes them: bytes R, G, B, A
+};
+
+class PagePainter final : public engine::Painter {
+public:
+    std::unique_ptr<engine::Surface> makeSurface(int width, int height) override;
+    double textWidth(std::string_view text, const engine::Font& font) override;
+
+private:
+    Brush brush_;
+};
+
+}  // namespace platform
