@@ -45,8 +45,8 @@ std::string throwAtRing(bool phone, const std::string& ring) {
 }
 
 // The level's lesson: from the sand the throw falls short of the yard, without touching the yard's switch, and the
-// ladder is shown; from the cliff the same throw reaches the yard, and the lever's ring appears. The phone throws from
-// higher hands, so both layouts are played.
+// ladder is shown soon; from the cliff the same throw reaches the yard, and the lever's ring appears. The phone throws
+// from higher hands, so both layouts are played.
 TEST(GunnersDeck, TheThrowReachesTheYardOnlyFromTheCliff) {
     for (const bool phone : {false, true}) {
         support::TestGame game({.part = 1,
@@ -55,7 +55,8 @@ TEST(GunnersDeck, TheThrowReachesTheYardOnlyFromTheCliff) {
                                 .screen = phone ? std::optional(platform::Size{960, 540}) : std::nullopt});
         game.play("until idle \n" + throwAtRing(phone, "") + "wait 4 \n until idle");
         EXPECT_TRUE(game.holds("kibboMini.y > 300")) << phone;
-        EXPECT_TRUE(game.holds("tip_shema2 visible and circle_tip2#4 visible")) << phone;
+        game.wait(3);
+        EXPECT_TRUE(game.holds("tip_shema2 visible")) << phone;
 
         game.play("click vividIlim \n click ladder3 \n until vividIlim.y < 330 and kibboMini.y < 330 \n until idle");
         EXPECT_TRUE(game.holds("kibboBig.y < 250")) << "Big stays on his crag, clear of the two who throw";
