@@ -36,5 +36,34 @@ TEST(GunnersDeck, KnockingTheDeckhandOutWinsNothing) {
     EXPECT_TRUE(game.holds("entry = 4"));
 }
 
+/// Slim throws Mini at the ring of the given id ("" for the first): with the pointer, or with the finger.
+std::string throwAtRing(bool phone, const std::string& ring) {
+    return phone ? "doubletap vividIlim \n until vividIlim.state = throw_mini \n wait 0.3 \n drag vividIlim to "
+                   "circle_tip2" +
+                       ring + " \n"
+                 : "click kibboMini \n wait 0.1 \n click kibboMini +0 -35 \n click circle_tip2" + ring + " \n";
+}
+
+// The level's lesson: from the sand the throw falls short of the yard, without touching the yard's switch, and the
+// ladder is shown soon; from the cliff the same throw reaches the yard, and the lever's ring appears. The phone throws
+// from higher hands, so both layouts are played.
+TEST(GunnersDeck, TheThrowReachesTheYardOnlyFromTheCliff) {
+    for (const bool phone : {false, true}) {
+        support::TestGame game({.part = 1,
+                                .phone = phone,
+                                .entry = 4,
+                                .screen = phone ? std::optional(platform::Size{960, 540}) : std::nullopt});
+        game.play("until idle \n" + throwAtRing(phone, "") + "wait 4 \n until idle");
+        EXPECT_TRUE(game.holds("kibboMini.y > 300")) << phone;
+        game.wait(3);
+        EXPECT_TRUE(game.holds("tip_shema2 visible")) << phone;
+
+        game.play("click vividIlim \n click ladder3 \n until vividIlim.y < 330 and kibboMini.y < 330 \n until idle");
+        EXPECT_TRUE(game.holds("kibboBig.y < 250")) << "Big stays on his crag, clear of the two who throw";
+        game.play(throwAtRing(phone, "#2") + "until kibboMini.y < 180 within 4 \n until idle \n wait 1");
+        EXPECT_TRUE(game.holds("kibboMini.y < 130 and circle_tip2#3 visible")) << phone;
+    }
+}
+
 }  // namespace
 }  // namespace kibbo
