@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/display/stage.h"
 #include "game/app/game.h"
 
 namespace kibbo {
@@ -13,6 +14,8 @@ EventType<MouseEvent> MinigameAim::trigger() {
 }
 
 bool MinigameAim::follow(bool rightOnly) {
+    // Before the pointer has come into the window it stands nowhere: the arrow keeps looking ahead.
+    if (!runtime().stage().pointerIsPresent()) return false;
     const Point seen = arrow_mc->mouse();
     if (seen.x == mouseArrow.x && seen.y == mouseArrow.y) return false;
     mouseArrow = seen;

@@ -174,6 +174,14 @@ TEST(BoatFight, TheDotsOfTheAimShowTheWayThatTheStoneThenTakes) {
     EXPECT_GE(compared, 6);
 }
 
+TEST(BoatFight, TheAimLooksAheadUntilThePointerComesIntoTheWindow) {
+    support::TestGame game({.entry = BOAT_FIGHT});
+    game.play("wait 1");
+    EXPECT_EQ(game.get("mc_throw_arrow").rotation(), 0);
+    game.play("move 300 150 \n wait 0.2");
+    EXPECT_NE(game.get("mc_throw_arrow").rotation(), 0);
+}
+
 TEST(BoatFight, TheAimFillsUpAgainBeforeItCanThrowOnceMore) {
     support::TestGame game({.entry = BOAT_FIGHT});
     game.play("click 400 250 \n expect mc_throw_arrow.frame = 2 \n wait 0.1 \n click 400 250");
