@@ -55,17 +55,7 @@ std::uint32_t over(std::uint32_t top, std::uint32_t bottom) {
 
 }  // namespace
 
-PageSurface::PageSurface(int width, int height, Brush& brush)
-    : Surface(width, height), image_(width, height), collage_(Workers::shared()), brush_(brush) {}
-
-void PageSurface::clear(const PixelRect& area, Colour colour) {
-    image_.clear(area, colour);
-}
-
-void PageSurface::fill(std::span<const Figure* const> figures, const Matrix& transform, const ColourTransform& colours,
-                       bool smooth) {
-    brush_.paint(image_, figures, transform, colours, smooth);
-}
+PageSurface::PageSurface(int width, int height, Brush& brush) : PixelSurface(width, height, brush) {}
 
 void PageSurface::write(std::string_view text, const Font& font, const Matrix& transform, Colour colour) {
     std::vector<std::uint32_t> letters(bounds().area());
@@ -76,24 +66,8 @@ void PageSurface::write(std::string_view text, const Font& font, const Matrix& t
         if (letters[i] >> 24) pixels[i] = over(premultiplied(letters[i]), pixels[i]);
 }
 
-void PageSurface::blit(const Surface& source, const Matrix& transform, const PixelRect& area, double alpha,
-                       Blend blend) {
-    image_.blit(static_cast<const PageSurface&>(source).image_, transform, area, alpha, blend);
-}
-
-void PageSurface::compose(std::span<const PixelRect> areas, Colour background, std::span<const Layer> layers) {
-    std::vector<Collage::Piece> pieces;
-    pieces.reserve(layers.size());
-    for (const Layer& layer : layers)
-        pieces.push_back(
-            {&static_cast<const PageSurface*>(layer.source)->image_, layer.transform, layer.area, layer.alpha});
-    collage_.compose(image_, areas, background, pieces);
-}
-
-std::unique_ptr<Surface> PageSurface::glow(const Filter& filter) const {
-    auto result = std::make_unique<PageSurface>(width(), height(), brush_);
-    paintGlow(image_.at(0, 0), result->image_.edit(), width(), height(), filter);
-    return result;
+std::unique_ptr<PixelSurface> PageSurface::blank(int width, int height) const {
+    return std::make_unique<PageSurface>(width, height, brush());
 }
 
 PageCanvas::PageCanvas(const PixelRect& place) : width_(place.width), straight_(std::size_t(place.area())) {

@@ -4,34 +4,22 @@
 
 #include "engine/display/painter.h"
 #include "platform/pixels/brush.h"
-#include "platform/pixels/collage.h"
+#include "platform/pixels/pixel_surface.h"
 
 namespace platform {
 
 /// Pixels in the module's own memory. A canvas takes as long for one call as the module for a small drawing, and a
 /// browser without a graphics card composes no faster than the module does, but knows nothing of what holds still.
-class PageSurface final : public engine::Surface {
+class PageSurface final : public PixelSurface {
 public:
     PageSurface(int width, int height, Brush& brush);
 
-    const Image& image() const { return image_; }
-
-    void clear(const engine::PixelRect& area, engine::Colour colour) override;
-    void fill(std::span<const engine::Figure* const> figures, const engine::Matrix& transform,
-              const engine::ColourTransform& colours, bool smooth) override;
     /// Only text is left to the page, which sets it on a canvas and gives back its pixels.
     void write(std::string_view text, const engine::Font& font, const engine::Matrix& transform,
                engine::Colour colour) override;
-    void blit(const engine::Surface& source, const engine::Matrix& transform, const engine::PixelRect& area,
-              double alpha, Blend blend) override;
-    void compose(std::span<const engine::PixelRect> areas, engine::Colour background,
-                 std::span<const Layer> layers) override;
-    std::unique_ptr<engine::Surface> glow(const engine::Filter& filter) const override;
 
 private:
-    Image image_;
-    Collage collage_;
-    Brush& brush_;
+    std::unique_ptr<PixelSurface> blank(int width, int height) const override;
 };
 
 /// The canvas that the player sees, at a place in the window's device pixels. One exists at a time.

@@ -27,21 +27,12 @@ Context contextOn(const std::uint32_t* pixels, int width, int height) {
 }  // namespace
 
 CairoSurface::CairoSurface(int width, int height, Brush& brush, Fonts& fonts)
-    : Surface(width, height), image_(width, height), brush_(brush), fonts_(fonts) {}
+    : PixelSurface(width, height, brush), fonts_(fonts) {}
 
 void CairoSurface::writePng(const std::filesystem::path& file) const {
     const Context context = contextOn(image_.at(0, 0), width(), height());
     if (cairo_surface_write_to_png(cairo_get_target(context.get()), file.c_str()) != CAIRO_STATUS_SUCCESS)
         throw std::runtime_error("cannot write " + file.string());
-}
-
-void CairoSurface::clear(const PixelRect& area, Colour colour) {
-    image_.clear(area, colour);
-}
-
-void CairoSurface::fill(std::span<const Figure* const> figures, const Matrix& transform, const ColourTransform& colours,
-                        bool smooth) {
-    brush_.paint(image_, figures, transform, colours, smooth);
 }
 
 void CairoSurface::write(std::string_view text, const Font& font, const Matrix& transform, Colour colour) {
@@ -54,24 +45,8 @@ void CairoSurface::write(std::string_view text, const Font& font, const Matrix& 
     cairo_fill(context.get());
 }
 
-void CairoSurface::blit(const Surface& source, const Matrix& transform, const PixelRect& area, double alpha,
-                        Blend blend) {
-    image_.blit(static_cast<const CairoSurface&>(source).image_, transform, area, alpha, blend);
-}
-
-void CairoSurface::compose(std::span<const PixelRect> areas, Colour background, std::span<const Layer> layers) {
-    std::vector<Collage::Piece> pieces;
-    pieces.reserve(layers.size());
-    for (const Layer& layer : layers)
-        pieces.push_back(
-            {&static_cast<const CairoSurface*>(layer.source)->image_, layer.transform, layer.area, layer.alpha});
-    collage_.compose(image_, areas, background, pieces);
-}
-
-std::unique_ptr<Surface> CairoSurface::glow(const Filter& filter) const {
-    auto result = std::make_unique<CairoSurface>(width(), height(), brush_, fonts_);
-    paintGlow(image_.at(0, 0), result->image_.edit(), width(), height(), filter);
-    return result;
+std::unique_ptr<PixelSurface> CairoSurface::blank(int width, int height) const {
+    return std::make_unique<CairoSurface>(width, height, brush(), fonts_);
 }
 
 CairoPainter::CairoPainter() : brush_(std::make_unique<Brush>()), fonts_(std::make_unique<Fonts>()) {}

@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "engine/display/painter.h"
-#include "platform/pixels/collage.h"
+#include "platform/pixels/pixel_surface.h"
 
 namespace platform {
 
@@ -13,7 +13,7 @@ class Brush;
 class Fonts;
 
 /// A surface in main memory.
-class CairoSurface final : public engine::Surface {
+class CairoSurface final : public PixelSurface {
 public:
     CairoSurface(int width, int height, Brush& brush, Fonts& fonts);
 
@@ -23,21 +23,12 @@ public:
     /// Throws std::runtime_error when the file cannot be written.
     void writePng(const std::filesystem::path& file) const;
 
-    void clear(const engine::PixelRect& area, engine::Colour colour) override;
-    void fill(std::span<const engine::Figure* const> figures, const engine::Matrix& transform,
-              const engine::ColourTransform& colours, bool smooth) override;
     void write(std::string_view text, const engine::Font& font, const engine::Matrix& transform,
                engine::Colour colour) override;
-    void blit(const engine::Surface& source, const engine::Matrix& transform, const engine::PixelRect& area,
-              double alpha, Blend blend) override;
-    void compose(std::span<const engine::PixelRect> areas, engine::Colour background,
-                 std::span<const Layer> layers) override;
-    std::unique_ptr<engine::Surface> glow(const engine::Filter& filter) const override;
 
 private:
-    Image image_;
-    Collage collage_;
-    Brush& brush_;
+    std::unique_ptr<PixelSurface> blank(int width, int height) const override;
+
     Fonts& fonts_;
 };
 
