@@ -8,9 +8,10 @@ namespace {
 
 class LevelMusic : public testing::Test, public AppRig {
 protected:
-    /// Starts at entry 2; each text is the attributes of one entry from there on.
-    void startIn(const std::vector<std::string>& entries) {
+    /// Starts at entry 2 of the part; each text is the attributes of one entry from there on.
+    void startIn(const std::vector<std::string>& entries, int part = 4) {
         speaker.voices.clear();
+        options.partNo = part;
         options.entry = 2;
         for (std::size_t i = 0; i < entries.size(); ++i) options.levelXml[2 + i] = "<world " + entries[i] + "/>";
         start();
@@ -32,6 +33,8 @@ TEST_F(LevelMusic, AnEntryNamesItsTrackOrItsBackgroundDoes) {
         {"backFrame='87' music='music_coda_j'", "music_coda_j"},
         {"backFrame='75' comix='true' music='music_menu_loop_j'", "music_menu_loop_j looped"},
         {"backFrame='79' music='music_loop_j vol=0.5'", "music_loop_j"},
+        // Brinna's comics name their shanty, which plays once: a comic ends before it does.
+        {"backFrame='75' comix='true' music='music_comix'", "music_track_loop_stereo"},
     };
     for (const auto& [entry, expected] : cases) {
         startIn({entry});
@@ -42,16 +45,32 @@ TEST_F(LevelMusic, AnEntryNamesItsTrackOrItsBackgroundDoes) {
 }
 
 TEST_F(LevelMusic, EachAttemptAtAnyOtherLevelDrawsAShortTrackOfItsPart) {
-    startIn({"backFrame='79'"});
-    std::set<std::string> drawn;
-    for (int attempt = 0; attempt < 60; ++attempt) {
-        const SoundHandle track = game().music;
-        drawn.insert(track->sound_str);
-        stage().keyDown(KeyboardEvent('R'));
-        EXPECT_TRUE(track == game().music || !track->isPlay());
+    struct Case {
+        int part;
+        const char* entry;
+        std::vector<std::string> tracks;
+    };
+    const Case cases[] = {
+        {1,
+         "backFrame='5'",
+         {"music_track_shot1", "music_track_shot2", "music_track_shot3", "music_track_shot4", "music_track_shot5",
+          "music_track_shot6"}},
+        {4,
+         "backFrame='79'",
+         {"music_short_j1", "music_short_j2", "music_short_j3", "music_short_j4", "music_short_j5"}},
+    };
+    for (const Case& c : cases) {
+        startIn({c.entry}, c.part);
+        std::set<std::string> drawn;
+        for (int attempt = 0; attempt < 60; ++attempt) {
+            const SoundHandle track = game().music;
+            ASSERT_TRUE(track) << "part " << c.part;
+            drawn.insert(track->sound_str);
+            stage().keyDown(KeyboardEvent('R'));
+            EXPECT_TRUE(track == game().music || !track->isPlay());
+        }
+        EXPECT_THAT(drawn, testing::ElementsAreArray(c.tracks)) << "part " << c.part;
     }
-    EXPECT_THAT(drawn, testing::ElementsAre("music_short_j1", "music_short_j2", "music_short_j3", "music_short_j4",
-                                            "music_short_j5"));
 }
 
 TEST_F(LevelMusic, AnAmbienceGoesOnIntoTheNextEntryOnlyWhenThatHasTheSame) {
