@@ -96,18 +96,47 @@ TEST(GorgeChain, ReachesTheFishFromTheEndOfTheFootbridgeAndNotFromTheBankOrTheBr
     }
 }
 
-TEST_F(Gorge, TheFishIsCaughtOnlyInTheAirAndThenTheThrowIsTaught) {
+TEST_F(Gorge, TheFishIsCaughtOnlyInTheAirWithAStarAndTheThrowIsTaughtOnceTheHeroesAreBackUnderTheBear) {
+    // Under the bear before the catch: nothing to throw yet, so no card.
+    game.play("until idle \n click kibboBig \n click 600 330 \n until idle \n wait 1");
+    EXPECT_TRUE(game.holds("tip_throw hidden"));
+    game.play("click kibboBig \n click 484 330 \n until idle");
+
     game.play(R"(
-        until idle
         click vividIlim
         until j7_fish.in_mc.label = in2
         click vividIlim +0 -61
         until j7_fish.in_mc.label = jump1
         expect vividIlim.state = hang and vividIlim touches j7_fish
         until j7_fish gone within 2
-        wait 1.8
-        expect exit_btn hidden
-        until exit_btn visible within 0.4)");
+        until j7_catch visible within 0.5
+        wait 2.5)");
+    EXPECT_EQ(game.sounds().count("kibb_win3"), 1) << "Mini cheers at the catch";
+    // While they hang, nothing stops them: no panel, and the card waits for them to be back up.
+    EXPECT_TRUE(game.holds("vividIlim.state = hang and exit_btn[2] gone and tip_throw hidden"));
+    EXPECT_TRUE(game.holds("circle_tip2#2 visible")) << "the ring says where to go";
+
+    game.play("click 600 330 \n until idle \n click kibboBig \n click 600 330 \n until idle");
+    EXPECT_TRUE(game.holds("tip_throw visible and circle_tip2#2 hidden"));
+    game.play("click kibboMini \n wait 0.1 \n click kibboMini +0 -35 \n wait 0.3");
+    EXPECT_TRUE(game.holds("tip_throw hidden and circle_tip2#6 visible"))
+        << "the card gives way to a ring round the bear";
+}
+
+TEST_F(Gorge, UpTheLadderItsRingsGoAndTheExitIsMarked) {
+    PhysicsWorld::iAm->inventory.insert("j7_fish");
+    game.play("until idle");
+    game.get<Tip>("circle_tip2#3").show(true);
+    place("kibboBig", {100, 322});
+    game.play("click kibboBig \n click ladder \n until kibboBig.y < 180 \n until idle \n wait 0.5");
+    EXPECT_TRUE(game.holds("circle_tip2#3 hidden and circle_tip2#8 visible"));
+}
+
+TEST(GorgeFish, OpensTheThrowLessonTwoSecondsAfterTheCatch) {
+    // Mini stands where the fish leaps through him.
+    support::TestGame game({.level = R"(<aBlock x="300" y="420" scaleX="3" scaleY="0.2"/> <kibboMini x="300" y="400"/>
+        <j7_fish x="300" y="440"/> <help1 x="325" y="270" subHelp="3" vis="0"/>)"});
+    game.play("until j7_fish gone within 6 \n wait 1.8 \n expect exit_btn hidden \n until exit_btn visible within 0.4");
 }
 
 TEST_F(Gorge, AnyHeroFeedsTheBearWhoLeavesHisDenAndClearsTheWay) {
