@@ -39,6 +39,17 @@ TEST(Trampoline, ThrowsLightAndHeavyEquallyHighUnlessItIsOff) {
     }
 }
 
+// Never ground to a hero, one that is off would keep a hero who jumps onto it flying, deaf to every order.
+TEST(Trampoline, ThatIsOffLetsAJumperThroughToTheGroundButHoldsACrate) {
+    TestGame game({.level = FLOOR + R"(<caterpillar x="230" y="397" isOn="0"/> <kibboBig x="120" y="380"/>
+                                       <box1 x="450" y="250" myDensity="1"/> <caterpillar x="450" y="397" isOn="0"/>)"});
+    game.play(
+        "until idle \n click kibboBig \n click kibboBig +50 -90 \n wait 0.5 \n until kibboBig.state = stand within 3");
+    EXPECT_NEAR(game.get("kibboBig").y(), 380, 2);
+    EXPECT_NEAR(game.get("box1").y(), 349, 3);  // on the caterpillar's back
+    game.play("click kibboBig \n click 100 390 \n until kibboBig.x < 110 within 3");
+}
+
 TEST(Trampoline, OnlyOneThatTheFirstPartLetsTheClickSwitchTakesThePointer) {
     for (const int part : {1, 4}) {
         SCOPED_TRACE(part);

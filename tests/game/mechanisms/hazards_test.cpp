@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "game/characters/character_other.h"
 #include "game/characters/heroes/character_hero.h"
 #include "support/test_game.h"
 
@@ -22,6 +23,17 @@ TEST(Hazards, EachEndsAFallInItsOwnWay) {
         game.play(std::string("until kibboBig.label = ") + test.label + " within 2 \n wait 0.5");
         EXPECT_EQ(game.holds("lost"), test.lost) << test.tag;
     }
+}
+
+TEST(Thorns, ThrowBackAHeroWhoWalksIntoThemAndKillAPirate) {
+    TestGame game({.level = FLOOR + R"(<prickles1 x="300" y="400"/> <kibboBig x="150" y="380"/>
+                                       <pirat1 x="420" y="378" rangeX="300"/>)"});
+    const auto& pirate = game.get<CharacterOther>("pirat1");
+    game.play("until idle \n click kibboBig \n click 400 390 \n until kibboBig.label = fly_kill within 4");
+    game.play("until kibboBig.state = stand within 3 \n expect not lost \n click kibboBig \n click 100 390");
+    game.play("until kibboBig.x < 110 within 4 \n until pirat1 gone within 6");
+    EXPECT_EQ(pirate.state(), CharacterOther::_KILLED);
+    EXPECT_GT(pirate.x(), 300);  // on its own side of the thorns
 }
 
 TEST(DeepWater, LetsTheBoulderSinkWithOneSplashAndBubblesUntilItIsRemoved) {

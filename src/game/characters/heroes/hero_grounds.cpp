@@ -119,7 +119,9 @@ bool CharacterHero::canPush(PhysicsMovie& body) const {
 bool CharacterHero::ShouldCollide(PhysicsMovie* other, physics::Shape* otherShape, PhysicsMovie* mine) {
     if (getChar(other) == this) return false;
     if (other->isFamily<PhysicsMoving>()) return meetsPlatform(*other);
-    if (other->isFamily<PhysicsTrampoline>()) return isFlying();
+    // A trampoline is met only to bounce from. One that is off would hold a falling hero in his flight for ever,
+    // since it is never ground: he falls through it instead.
+    if (auto* trampoline = dynamic_cast<PhysicsTrampoline*>(other)) return isFlying() && trampoline->isOn;
     return jumpingCharCollide(other, otherShape, mine);
 }
 
