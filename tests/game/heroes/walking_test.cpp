@@ -101,6 +101,47 @@ TEST_P(HeroWalking, HeroesHopOntoABlockButStopAtOneThatForbidsIt) {
     for (const CharacterHero* hero : game.heroes()) EXPECT_LT(hero->x(), 540);
 }
 
+// Big's wheel, 40 across, comes to rest on both edges of a gap 32 to 38 wide, each too steep to stand on by itself.
+// Beyond the gap a crate stands against a wall. Walking there, Slim drops to the bottom and pushes at it, which keeps
+// everything awake. Big is held up all the same, and takes orders. That walk is the web's: in the first part nobody
+// there hops the gap unasked, while on a phone both do.
+TEST_P(HeroWalking, BigWedgedInAGapStandsOnItsEdgesAndJumpsOut) {
+    const auto yard = [](int gap) {
+        const auto at = [gap](int x) { return "x='" + std::to_string(x + gap) + "'"; };
+        return std::string(R"(<aBlock x="150" y="432.5" scaleX="3" scaleY=".65"/>
+                              <aBlock x="325" y="485" scaleX="7" scaleY=".4"/>)") +
+               "<aBlock " + at(332) + " y='432.5' scaleX='.65' scaleY='.65' myDensity='1'/>" +  // the crate
+               "<aNotThrough " + at(416) + " y='350' scaleY='2.6'/>";
+    };
+    const struct {
+        const char* way;
+        int gap;
+        std::string heroes;
+        std::string order;
+        bool onPhone = true;
+    } cases[] = {
+        {"dropped in", 32, hero("kibboBig", 316, 330), ""},
+        {"jumping in", 34, hero("kibboBig", 210, 400), jumpRight()},
+        {"walking in", 38, hero("kibboBig", 180, 400) + hero("vividIlim", 260, 400), "click 400 380", false},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.way);
+        if (phone() && !each.onPhone) continue;
+        Yard game({.part = 1, .phone = phone(), .level = yard(each.gap) + each.heroes});
+        game.play(each.order + "\n wait 3");
+        CharacterHero& big = game.big();
+        EXPECT_GT(big.x(), 300);
+        EXPECT_LT(big.x(), 300 + each.gap);
+        EXPECT_LT(feet(big), 400 + big.radius) << "held up";
+        EXPECT_EQ(big.state(), "stand");
+        EXPECT_EQ(big.FramesFalling(), 0);
+
+        game.play("click kibboBig \n" + jumpRight() + "\n wait 2");
+        EXPECT_NEAR(feet(big), 400, 5) << "out onto the crate, where he may stop at the top of a bounce";
+        EXPECT_GT(big.x(), 300 + each.gap + 15);
+    }
+}
+
 TEST(HeroWalls, OneWhoIsSpacedWalksAsOnAnyOrderAndHopsOntoABlockInHisWay) {
     // Too close together, the two make a row at 241 and 271; the block begins at 280.
     Yard game({.level = FLOOR + hero("kibboBig", 250) + hero("vividIlim", 262) + R"(<aBlock x="330" y="410"/>)"});

@@ -184,6 +184,7 @@ void CharacterHero::onEF() {
     }
     if (isSpecialState() && _isOnGround) maybeNeedStrongSleep();
     checkCurActivites();
+    landOnHolds();
     countFalling();
     countPushing();
     if (waitLadder && isFreeLadder(waitLadder)) {

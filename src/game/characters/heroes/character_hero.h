@@ -260,6 +260,12 @@ private:
         Point spot;
     };
 
+    /// Something that the hero touched from below in the frame just gone.
+    struct Hold {
+        PhysicsMovie* element;
+        Point normal;
+    };
+
     /// The beginning of a touch.
     struct Press {
         Point at;
@@ -338,6 +344,7 @@ private:
     void bounceOff(PhysicsMovie& killer);
 
     bool isLanding(const PhysicsMovie& ground) const;
+    void landOnHolds();
     void meetWall(PhysicsMovie& wall);
     bool canPush(PhysicsMovie& body) const;
     bool meetsPlatform(PhysicsMovie& platform);
@@ -381,6 +388,7 @@ private:
     std::map<int, PhysicsMovie*> myGrounds;  // by `uniqueOrGroupId`
     PhysicsMovie* lastDelGround = nullptr;
     int framesFalling = 0;
+    std::vector<Hold> holds;  // while it has no ground
     int framesFlying = 0;
     bool isBouncing = false;  // it lost its last ground on the way up
     bool isOnSlope = false;

@@ -72,6 +72,8 @@ void CharacterHero::onContactMe(PhysicsMovie* other, EventAddContact& contact, b
         if (myGroundsNil()) framesFalling = 1;
         isBouncing = velocity().y < 0;
     }
+    if (!isAdd) std::erase_if(holds, [other](const Hold& hold) { return hold.element == other; });
+    if (isAdd && normal.y < 0 && myGroundsNil() && isLanding(*other)) holds.push_back({other, normal});
     if (isAdd && fromBelow && isLanding(*other)) {
         framesFalling = 0;
         setOnGround(true);
@@ -85,6 +87,20 @@ void CharacterHero::onContactMe(PhysicsMovie* other, EventAddContact& contact, b
     }
     if (isAdd && isGoing() && std::abs(normal.x) > WALL_NORMAL && normal.x * speedVector.x < 0) meetWall(*other);
     if (!isAdd && isPushing() && other == pushObj) framesPushing = 1;
+}
+
+/// Edges too steep to stand on may still hold a hero up between them, as the two sides of a gap narrower than his
+/// wheel do. Together they are a floor when they push him upwards as firmly as one that he could stand on, and he
+/// lands on all of them; else he would hang there in his fall for ever, deaf to every order.
+void CharacterHero::landOnHolds() {
+    const std::vector<Hold> touched = std::exchange(holds, {});
+    if (!myGroundsNil() || touched.empty()) return;
+    Point sum;
+    for (const Hold& hold : touched) sum = sum + hold.normal;
+    if (sum.y > -FLOOR_NORMAL * sum.length()) return;
+    framesFalling = 0;
+    setOnGround(true);
+    for (const Hold& hold : touched) addDelGround(hold.element, true);
 }
 
 bool CharacterHero::isLanding(const PhysicsMovie& ground) const {
