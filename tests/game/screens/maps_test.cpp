@@ -100,17 +100,21 @@ TEST(WebMap, TheFirstPartsMapEndsWithItsOwnEntries) {
 }
 
 TEST(Maps, EveryEntryThatIsBuiltHasItsPicture) {
-    TestGame game;
-    reachMenu(game);
-    const Ref<MovieClip> pictures = makeClip("osmir_pictures");
-    int comicFrame = 40;
-    for (int entry = 1; entry <= Game::iAm->totalLevels; ++entry) {
-        const pugi::xml_node level = Game::iAm->getLevelXml(entry);
-        const int frame = isComic(level) ? comicFrame++ : level.attribute("backFrame").as_int();
-        pictures->gotoAndStop(frame);
-        EXPECT_TRUE(hasClip("m_map_" + std::to_string(frame))) << "entry " << entry;
-        EXPECT_TRUE(!level.first_child() || pictures->numChildren() > 0)
-            << "entry " << entry << " adds no frame " << frame << " to osmir_pictures";
+    for (const auto& [part, clip] : {std::pair{1, "brinna_pictures"}, std::pair{4, "osmir_pictures"}}) {
+        TestGame game({.part = part});
+        reachMenu(game);
+        const Ref<MovieClip> pictures = makeClip(clip);
+        int comicFrame = 40;
+        for (int entry = 1; entry <= Game::iAm->totalLevels; ++entry) {
+            const pugi::xml_node level = Game::iAm->getLevelXml(entry);
+            const int frame = isComic(level) ? comicFrame++ : level.attribute("backFrame").as_int();
+            // An entry still to be made has no picture yet, and a hidden one is never shown.
+            if (level.attribute("planned").as_bool() || level.attribute("hideInMenu").as_bool()) continue;
+            pictures->gotoAndStop(frame);
+            EXPECT_TRUE(hasClip("m_map_" + std::to_string(frame))) << "part " << part << " entry " << entry;
+            EXPECT_TRUE(!level.first_child() || pictures->numChildren() > 0)
+                << "part " << part << " entry " << entry << " adds no frame " << frame << " to " << clip;
+        }
     }
 }
 
