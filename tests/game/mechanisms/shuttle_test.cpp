@@ -1,0 +1,43 @@
+// Shuttles: the platforms that are driven to and fro between two points.
+
+#include <gtest/gtest.h>
+
+#include "game/mechanisms/platforms/physics_moving.h"
+#include "support/test_game.h"
+
+namespace kibbo {
+namespace {
+
+using support::TestGame;
+
+// The lake's turtle turns round at either end of her way, facing where she swims, and splashes at both; a flying
+// stone strikes only at its far end, and keeps its face.
+TEST(Shuttle, MirrorsAndSoundsAtTheTurnsItsTagAndLevelAskFor) {
+    struct Case {
+        const char* tag;
+        const char* rotate;
+        std::vector<bool> mirrored;  // after each of three legs
+        int sounds;
+    };
+    const Case cases[]{{"turtle", "1", {true, false, true}, 3}, {"stone_1", "0", {false, false, false}, 2}};
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.tag);
+        TestGame game({.part = 1,
+                       .level = std::string("<") + test.tag + R"( x="200" y="300" dx="96" speed="3" rotate=")" +
+                                test.rotate + R"(" sndChangeDir="hit_soft"/>)"});
+        auto& shuttle = game.get<PhysicsMoving>(test.tag);
+        game.wait(0.5);
+        EXPECT_GT(shuttle.x(), 230) << "on its way out";
+        EXPECT_FALSE(shuttle.scaleX() < 0);
+        for (std::size_t leg = 0; leg < test.mirrored.size(); ++leg) {
+            game.wait(1);
+            EXPECT_EQ(shuttle.scaleX() < 0, test.mirrored[leg]) << "after leg " << leg + 1;
+        }
+        EXPECT_NEAR(shuttle.x(), 248, 30) << "half way along its fourth leg";
+        EXPECT_NEAR(shuttle.y(), 300, 1.5) << "a level shuttle keeps its height";
+        EXPECT_EQ(game.sounds().count("hit_soft"), test.sounds);
+    }
+}
+
+}  // namespace
+}  // namespace kibbo
