@@ -78,7 +78,6 @@ int BrowserGame::tick(double elapsedMs) {
     // While frames stand still, only this shows what a timer has changed.
     if (runtime_.stage().frameRate() < 1 && runtime_.idleTime().value_or(INFINITY) <= elapsedMs) stale_ = true;
     followRealTime(runtime_, elapsedMs);
-    draw();
 
     const int cursor = !host_.pointerIsVisible() ? noCursor : runtime_.stage().wantsHandCursor() ? handCursor : 0;
     return (kibbo::Game::iAm ? hasMenu : 0) | (waitingScreen_ || !started_ ? waitsForArt : 0) | cursor;

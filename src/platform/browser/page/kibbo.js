@@ -79,6 +79,7 @@ function run(game, speaker) {
     speaker.advance(elapsed);
     const before = status;
     status = game.tick(elapsed);
+    game.draw();
     if (hasFailed) return speaker.setHidden(true);
 
     if (status & HAS_MENU) background ??= downloads.fetchWave('levels').then(() => downloads.fetchWave('sounds'));

@@ -1,4 +1,4 @@
-#include "platform/common/glow.h"
+#include "platform/pixels/glow.h"
 
 #include <algorithm>
 #include <array>
@@ -6,19 +6,13 @@
 #include <cstring>
 #include <vector>
 
+#include "platform/pixels/lanes.h"
+
 namespace platform {
 
 using namespace engine;
 
 namespace {
-
-/// Compiles a loop a second time for processors with wide registers, where one vector holds all the lanes. Not under
-/// TSan, which cannot run the code that picks one of the two as the program starts.
-#if defined(__x86_64__) && !defined(__clang__) && !defined(__SANITIZE_THREAD__)
-#define WIDE_LOOP [[gnu::target_clones("avx2", "default")]]
-#else
-#define WIDE_LOOP
-#endif
 
 /// Neighbouring rows, or columns, are blurred side by side in one vector. Each lane is worked out on its own and in
 /// the same order, so their number changes no pixel.
@@ -34,13 +28,13 @@ using Levels [[gnu::vector_size(LANES * sizeof(int))]] = int;
 
 /// Vectors are kept in plain floats: an allocation need not be aligned as a wide vector would be.
 [[gnu::always_inline]] inline Lanes load(const float* from) {
-    Lanes lanes;
-    std::memcpy(&lanes, from, sizeof lanes);
-    return lanes;
+    Lanes vector;
+    std::memcpy(&vector, from, sizeof vector);
+    return vector;
 }
 
-[[gnu::always_inline]] inline void store(float* to, Lanes lanes) {
-    std::memcpy(to, &lanes, sizeof lanes);
+[[gnu::always_inline]] inline void store(float* to, Lanes vector) {
+    std::memcpy(to, &vector, sizeof vector);
 }
 
 /// Turns eight vectors of eight lanes about their diagonal: lane j of vector i goes to lane i of vector j.
@@ -77,7 +71,7 @@ public:
     /// Where the values go in, LANES to a place, and after `run` come out. Beyond both ends lie zeros.
     float* line() { return front_.data() + (radius_ + 1) * LANES; }
 
-    WIDE_LOOP void run() {
+    KIBBO_WIDE void run() {
         const int length = length_, radius = radius_;
         const float endWeight = endWeight_, scale = scale_;
         for (int pass = 0; pass < passes_; ++pass) {
@@ -116,10 +110,17 @@ std::array<std::uint32_t, 256> shades(Colour colour) {
     return table;
 }
 
-}  // namespace
+/// An opacity from 0 to 255, from the blurred one times the strength.
+[[gnu::always_inline]] inline Levels levelsOf(Lanes blurred, float strength) {
+    Levels level = __builtin_convertvector(blurred * strength + 0.5f, Levels);
+    level = level < 0 ? 0 : level;
+    return level > 255 ? 255 : level;
+}
 
-WIDE_LOOP void paintGlow(const std::uint32_t* source, std::uint32_t* target, int width, int height,
-                         const Filter& filter) {
+/// Blurs the opacity of the source by passes of a box, eight rows or columns at a time, and gives the levels of the
+/// silhouette, width x height of them.
+KIBBO_WIDE void blurByPasses(const std::uint32_t* source, std::uint8_t* levels, int width, int height,
+                             const Filter& filter) {
     // Between the two directions the values lie in bands of LANES rows, LANES values for each column.
     std::vector<float> bands(std::size_t((height + LANES - 1) / LANES) * width * LANES);
 
@@ -146,7 +147,6 @@ WIDE_LOOP void paintGlow(const std::uint32_t* source, std::uint32_t* target, int
         std::copy_n(across.line(), std::size_t(width) * LANES, bands.data() + std::size_t(top / LANES) * width * LANES);
     }
 
-    const auto table = shades(filter.colour);
     const float strength = float(filter.strength);
     LineBlur down(height, filter.blurY, filter.quality);
     for (int left = 0; left < width; left += LANES) {
@@ -171,11 +171,96 @@ WIDE_LOOP void paintGlow(const std::uint32_t* source, std::uint32_t* target, int
         down.run();
         line = down.line();
         for (int y = 0; y < height; ++y) {
-            Levels level = __builtin_convertvector(load(line + std::ptrdiff_t(y) * LANES) * strength + 0.5f, Levels);
-            level = level < 0 ? 0 : level;
-            level = level > 255 ? 255 : level;
-            std::uint32_t* out = target + std::size_t(y) * width + left;
-            for (int lane = 0; lane < count; ++lane) out[lane] = table[level[lane]];
+            const Levels level = levelsOf(load(line + std::ptrdiff_t(y) * LANES), strength);
+            std::uint8_t* out = levels + std::size_t(y) * width + left;
+            for (int lane = 0; lane < count; ++lane) out[lane] = std::uint8_t(level[lane]);
+        }
+    }
+}
+
+/// All the passes of a box blur as the weights of one kernel, from one end to the other.
+std::vector<float> kernelOf(double boxWidth, int passes) {
+    std::vector<double> kernel{1};
+    if (boxWidth <= 1) return {1};
+    const int radius = int((boxWidth - 1) / 2);
+    const double end = (boxWidth - 1) / 2 - radius;
+    std::vector<double> box(std::size_t(2 * radius + 3), 1 / boxWidth);
+    box.front() = box.back() = end / boxWidth;
+    if (end == 0) box = {box.begin() + 1, box.end() - 1};
+    for (int pass = 0; pass < passes; ++pass) {
+        std::vector<double> wider(kernel.size() + box.size() - 1);
+        for (std::size_t i = 0; i < kernel.size(); ++i)
+            for (std::size_t j = 0; j < box.size(); ++j) wider[i + j] += kernel[i] * box[j];
+        kernel = std::move(wider);
+    }
+    return {kernel.begin(), kernel.end()};
+}
+
+/// A blur that is as short as this, in pixels from one end to the other, is done as one kernel in each direction:
+/// the small soft shadows that are blurred anew in every picture cost little that way.
+constexpr std::size_t MOST_TAPS = 13;
+
+/// Blurs the opacity of the source by one kernel in each direction. The rows of a vector lie side by side, so that
+/// both directions read whole vectors without turning them about.
+KIBBO_WIDE void blurByKernels(const std::uint32_t* source, std::uint8_t* levels, int width, int height,
+                              const std::vector<float>& across, const std::vector<float>& down, float strength) {
+    const int reachX = int(across.size() / 2), reachY = int(down.size() / 2);
+    const int stride = (width + LANES - 1) / LANES * LANES;
+    // Blurred across, with rows of zeros above and below for the blur down.
+    std::vector<float> rows(std::size_t(height + 2 * reachY) * stride);
+    std::vector<float> line(std::size_t(stride + 2 * reachX + LANES));
+    for (int y = 0; y < height; ++y) {
+        const std::uint32_t* from = source + std::size_t(y) * width;
+        for (int x = 0; x < width; ++x) line[std::size_t(reachX + x)] = float(from[x] >> 24);
+        float* to = rows.data() + std::size_t(y + reachY) * stride;
+        for (int x = 0; x < width; x += LANES) {
+            Lanes sum{};
+            for (std::size_t tap = 0; tap < across.size(); ++tap) sum += load(&line[x + tap]) * across[tap];
+            store(to + x, sum);
+        }
+    }
+    std::vector<float> out(static_cast<std::size_t>(stride));
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; x += LANES) {
+            Lanes sum{};
+            for (std::size_t tap = 0; tap < down.size(); ++tap)
+                sum += load(rows.data() + (y + tap) * std::size_t(stride) + x) * down[tap];
+            store(out.data() + x, sum);
+        }
+        std::uint8_t* to = levels + std::size_t(y) * width;
+        for (int x = 0; x < width; x += LANES) {
+            const Levels level = levelsOf(load(out.data() + x), strength);
+            for (int lane = 0; lane < std::min(LANES, width - x); ++lane) to[x + lane] = std::uint8_t(level[lane]);
+        }
+    }
+}
+
+}  // namespace
+
+KIBBO_WIDE void paintGlowBehind(std::uint32_t* pixels, int width, int height, const Filter& filter, int dx, int dy) {
+    std::vector<std::uint8_t> levels(std::size_t(width) * height);
+    const std::vector<float> across = kernelOf(filter.blurX, filter.quality),
+                             down = kernelOf(filter.blurY, filter.quality);
+    if (across.size() <= MOST_TAPS && down.size() <= MOST_TAPS)
+        blurByKernels(pixels, levels.data(), width, height, across, down, float(filter.strength));
+    else
+        blurByPasses(pixels, levels.data(), width, height, filter);
+
+    // The silhouette goes behind each pixel as a layer would, by the same arithmetic.
+    const auto table = shades(filter.colour);
+    const int left = std::max(0, dx), right = std::min(width, width + dx);
+    for (int y = std::max(0, dy); y < std::min(height, height + dy); ++y) {
+        const std::uint8_t* from = levels.data() + std::size_t(y - dy) * width - dx;
+        std::uint32_t* row = pixels + std::size_t(y) * width;
+        for (int x = left; x < right; x += lanes::COUNT) {
+            const lanes::Pixels pixels = lanes::load(row + x);
+            // Behind opaque pixels, such as all of a figure's inside, nothing shows.
+            std::uint32_t opacity = 255;
+            for (int lane = 0; lane < lanes::COUNT; ++lane) opacity &= pixels[lane] >> 24;
+            if (opacity == 255) continue;
+            lanes::Pixels shade{};
+            for (int lane = 0; lane < std::min(lanes::COUNT, right - x); ++lane) shade[lane] = table[from[x + lane]];
+            lanes::store(row + x, lanes::over(pixels, shade));
         }
     }
 }
