@@ -91,6 +91,10 @@ void BrowserGame::draw() {
     canvas_->show(static_cast<const PageSurface&>(*picture_).image(), areas);
 }
 
+int BrowserGame::nextEntry() const {
+    return kibbo::Game::iAm ? kibbo::Game::iAm->numberLevel : 0;
+}
+
 void BrowserGame::resize(Size window) {
     viewport_ = {stageSize_, window};
     renderer_.emplace(painter_);

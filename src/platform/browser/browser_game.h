@@ -27,6 +27,9 @@ public:
     /// not from within it, so that a profile of the page tells the game's logic from its drawing.
     void draw();
 
+    /// The entry that the player comes to next, counted from 1 within the part; 0 before the game has begun.
+    int nextEntry() const;
+
     /// Makes the picture afresh, for a window of so many device pixels.
     void resize(Size window);
 

@@ -34,6 +34,10 @@ void TO_PAGE(draw)() {
     reporting([] { game->draw(); });
 }
 
+int TO_PAGE(nextEntry)() {
+    return reporting([] { return game->nextEntry(); });
+}
+
 void TO_PAGE(resize)(int width, int height) {
     reporting([=] { game->resize({width, height}); });
 }
