@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <cstring>
+#include <optional>
 #include <vector>
 
 #include "platform/pixels/lanes.h"
@@ -178,59 +179,119 @@ KIBBO_WIDE void blurByPasses(const std::uint32_t* source, std::uint8_t* levels, 
     }
 }
 
-/// All the passes of a box blur as the weights of one kernel, from one end to the other.
-std::vector<float> kernelOf(double boxWidth, int passes) {
-    std::vector<double> kernel{1};
-    if (boxWidth <= 1) return {1};
+/// A blur that reaches so far, in pixels each way, is done as one kernel in each direction: the small soft shadows
+/// that are blurred anew in every picture cost little that way.
+constexpr int LONGEST_REACH = 6;
+
+/// All the passes of a box blur as one kernel, which is the same on both sides: the weight of the centre, and then of
+/// the pixels one, two, ... away from it.
+struct Kernel {
+    int reach = 0;
+    std::array<float, LONGEST_REACH + 1> weights{};
+};
+
+/// Or nothing when the kernel would reach too far.
+std::optional<Kernel> kernelOf(double boxWidth, int passes) {
+    if (boxWidth <= 1) return Kernel{0, {1}};
     const int radius = int((boxWidth - 1) / 2);
     const double end = (boxWidth - 1) / 2 - radius;
     std::vector<double> box(std::size_t(2 * radius + 3), 1 / boxWidth);
     box.front() = box.back() = end / boxWidth;
     if (end == 0) box = {box.begin() + 1, box.end() - 1};
+    std::vector<double> whole{1};
     for (int pass = 0; pass < passes; ++pass) {
-        std::vector<double> wider(kernel.size() + box.size() - 1);
-        for (std::size_t i = 0; i < kernel.size(); ++i)
-            for (std::size_t j = 0; j < box.size(); ++j) wider[i + j] += kernel[i] * box[j];
-        kernel = std::move(wider);
+        std::vector<double> wider(whole.size() + box.size() - 1);
+        for (std::size_t i = 0; i < whole.size(); ++i)
+            for (std::size_t j = 0; j < box.size(); ++j) wider[i + j] += whole[i] * box[j];
+        whole = std::move(wider);
     }
-    return {kernel.begin(), kernel.end()};
+    Kernel kernel{int(whole.size() / 2)};
+    if (kernel.reach > LONGEST_REACH) return std::nullopt;
+    for (int i = 0; i <= kernel.reach; ++i) kernel.weights[i] = float(whole[kernel.reach + i]);
+    return kernel;
 }
 
-/// A blur that is as short as this, in pixels from one end to the other, is done as one kernel in each direction:
-/// the small soft shadows that are blurred anew in every picture cost little that way.
-constexpr std::size_t MOST_TAPS = 13;
+/// The kernel over the vectors at `centre` and `step` floats on either side of it.
+[[gnu::always_inline]] inline Lanes applied(const Kernel& kernel, const float* centre, std::ptrdiff_t step) {
+    Lanes sum = load(centre) * kernel.weights[0];
+    for (int i = 1; i <= kernel.reach; ++i)
+        sum += (load(centre - i * step) + load(centre + i * step)) * kernel.weights[i];
+    return sum;
+}
 
-/// Blurs the opacity of the source by one kernel in each direction. The rows of a vector lie side by side, so that
-/// both directions read whole vectors without turning them about.
-KIBBO_WIDE void blurByKernels(const std::uint32_t* source, std::uint8_t* levels, int width, int height,
-                              const std::vector<float>& across, const std::vector<float>& down, float strength) {
-    const int reachX = int(across.size() / 2), reachY = int(down.size() / 2);
-    const int stride = (width + LANES - 1) / LANES * LANES;
-    // Blurred across, with rows of zeros above and below for the blur down.
-    std::vector<float> rows(std::size_t(height + 2 * reachY) * stride);
-    std::vector<float> line(std::size_t(stride + 2 * reachX + LANES));
-    for (int y = 0; y < height; ++y) {
-        const std::uint32_t* from = source + std::size_t(y) * width;
-        for (int x = 0; x < width; ++x) line[std::size_t(reachX + x)] = float(from[x] >> 24);
-        float* to = rows.data() + std::size_t(y + reachY) * stride;
-        for (int x = 0; x < width; x += LANES) {
-            Lanes sum{};
-            for (std::size_t tap = 0; tap < across.size(); ++tap) sum += load(&line[x + tap]) * across[tap];
-            store(to + x, sum);
+/// Whether all the pixels of a vector are opaque, so that nothing shows behind them.
+[[gnu::always_inline]] inline bool allOpaque(lanes::Pixels pixels) {
+    std::uint32_t opacity = 255;
+    for (int lane = 0; lane < lanes::COUNT; ++lane) opacity &= pixels[lane] >> 24;
+    return opacity == 255;
+}
+
+/// Lays the silhouette's levels behind the pixels, moved by dx, dy, as a layer would be laid, by the same arithmetic.
+KIBBO_WIDE void layBehind(std::uint32_t* pixels, const std::uint8_t* levels, int width, int height,
+                          const std::array<std::uint32_t, 256>& table, int dx, int dy) {
+    const int left = std::max(0, dx), right = std::min(width, width + dx);
+    for (int y = std::max(0, dy); y < std::min(height, height + dy); ++y) {
+        const std::uint8_t* from = levels + std::ptrdiff_t(y - dy) * width - dx;
+        std::uint32_t* row = pixels + std::size_t(y) * width;
+        for (int x = left; x < right; x += lanes::COUNT) {
+            const lanes::Pixels here = lanes::load(row + x);
+            if (allOpaque(here)) continue;
+            lanes::Pixels shade{};
+            for (int lane = 0; lane < std::min(lanes::COUNT, right - x); ++lane) shade[lane] = table[from[x + lane]];
+            lanes::store(row + x, lanes::over(here, shade));
         }
     }
-    std::vector<float> out(static_cast<std::size_t>(stride));
+}
+
+/// Blurs the opacity of the pixels by one kernel in each direction, and lays the silhouette behind them. The rows of a
+/// vector lie side by side, so that both directions read whole vectors without turning them about. Without a move,
+/// the blur down is worked out only where something can show behind the pixels.
+KIBBO_WIDE void glowByKernels(std::uint32_t* pixels, int width, int height, const Kernel across, const Kernel down,
+                              float strength, const std::array<std::uint32_t, 256>& table, int dx, int dy) {
+    const int stride = (width + LANES - 1) / LANES * LANES;
+    // Blurred across, with rows of zeros above and below for the blur down.
+    std::vector<float> rows(std::size_t(height + 2 * down.reach) * stride);
+    std::vector<float> line(std::size_t(stride + 2 * across.reach + LANES));
+    const int whole = width / LANES * LANES;
     for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; x += LANES) {
-            Lanes sum{};
-            for (std::size_t tap = 0; tap < down.size(); ++tap)
-                sum += load(rows.data() + (y + tap) * std::size_t(stride) + x) * down[tap];
-            store(out.data() + x, sum);
+        const std::uint32_t* from = pixels + std::size_t(y) * width;
+        float* into = line.data() + across.reach;
+        std::uint32_t any = 0;
+        for (int x = 0; x < whole; x += LANES) {
+            const Pixels alpha = lanes::load<Pixels>(from + x) >> 24;
+            for (int lane = 0; lane < LANES; ++lane) any |= alpha[lane];
+            store(into + x, __builtin_convertvector(alpha, Lanes));
         }
-        std::uint8_t* to = levels + std::size_t(y) * width;
+        for (int x = whole; x < width; ++x) {
+            any |= from[x] >> 24;
+            into[x] = float(from[x] >> 24);
+        }
+        // A row with nothing in it stays zero.
+        if (any == 0) continue;
+        float* to = rows.data() + std::size_t(y + down.reach) * stride;
+        for (int x = 0; x < width; x += LANES) store(to + x, applied(across, into + x, 1));
+    }
+    const auto levelsAt = [&](int y, int x) { return rows.data() + std::size_t(y + down.reach) * stride + x; };
+
+    if (dx != 0 || dy != 0) {
+        std::vector<std::uint8_t> levels(std::size_t(width) * height);
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; x += LANES) {
+                const Levels level = levelsOf(applied(down, levelsAt(y, x), stride), strength);
+                std::uint8_t* to = levels.data() + std::size_t(y) * width + x;
+                for (int lane = 0; lane < std::min(LANES, width - x); ++lane) to[lane] = std::uint8_t(level[lane]);
+            }
+        return layBehind(pixels, levels.data(), width, height, table, dx, dy);
+    }
+    for (int y = 0; y < height; ++y) {
+        std::uint32_t* row = pixels + std::size_t(y) * width;
         for (int x = 0; x < width; x += LANES) {
-            const Levels level = levelsOf(load(out.data() + x), strength);
-            for (int lane = 0; lane < std::min(LANES, width - x); ++lane) to[x + lane] = std::uint8_t(level[lane]);
+            const lanes::Pixels here = lanes::load(row + x);
+            if (allOpaque(here)) continue;
+            const Levels level = levelsOf(applied(down, levelsAt(y, x), stride), strength);
+            lanes::Pixels shade{};
+            for (int lane = 0; lane < std::min(LANES, width - x); ++lane) shade[lane] = table[level[lane]];
+            lanes::store(row + x, lanes::over(here, shade));
         }
     }
 }
@@ -238,31 +299,14 @@ KIBBO_WIDE void blurByKernels(const std::uint32_t* source, std::uint8_t* levels,
 }  // namespace
 
 KIBBO_WIDE void paintGlowBehind(std::uint32_t* pixels, int width, int height, const Filter& filter, int dx, int dy) {
-    std::vector<std::uint8_t> levels(std::size_t(width) * height);
-    const std::vector<float> across = kernelOf(filter.blurX, filter.quality),
-                             down = kernelOf(filter.blurY, filter.quality);
-    if (across.size() <= MOST_TAPS && down.size() <= MOST_TAPS)
-        blurByKernels(pixels, levels.data(), width, height, across, down, float(filter.strength));
-    else
-        blurByPasses(pixels, levels.data(), width, height, filter);
-
-    // The silhouette goes behind each pixel as a layer would, by the same arithmetic.
     const auto table = shades(filter.colour);
-    const int left = std::max(0, dx), right = std::min(width, width + dx);
-    for (int y = std::max(0, dy); y < std::min(height, height + dy); ++y) {
-        const std::uint8_t* from = levels.data() + std::size_t(y - dy) * width - dx;
-        std::uint32_t* row = pixels + std::size_t(y) * width;
-        for (int x = left; x < right; x += lanes::COUNT) {
-            const lanes::Pixels pixels = lanes::load(row + x);
-            // Behind opaque pixels, such as all of a figure's inside, nothing shows.
-            std::uint32_t opacity = 255;
-            for (int lane = 0; lane < lanes::COUNT; ++lane) opacity &= pixels[lane] >> 24;
-            if (opacity == 255) continue;
-            lanes::Pixels shade{};
-            for (int lane = 0; lane < std::min(lanes::COUNT, right - x); ++lane) shade[lane] = table[from[x + lane]];
-            lanes::store(row + x, lanes::over(pixels, shade));
-        }
-    }
+    const std::optional<Kernel> across = kernelOf(filter.blurX, filter.quality);
+    const std::optional<Kernel> down = kernelOf(filter.blurY, filter.quality);
+    if (across && down)
+        return glowByKernels(pixels, width, height, *across, *down, float(filter.strength), table, dx, dy);
+    std::vector<std::uint8_t> levels(std::size_t(width) * height);
+    blurByPasses(pixels, levels.data(), width, height, filter);
+    layBehind(pixels, levels.data(), width, height, table, dx, dy);
 }
 
 }  // namespace platform
