@@ -6,6 +6,7 @@ import test from 'node:test';
 import { listFiles } from '../../tools/assets/cache.mjs';
 import { worldOf } from '../../tools/assets/levels.mjs';
 import { classesOf, wavesOfPacks } from '../../tools/web/waves.mjs';
+import { Downloads, soundRank } from '../../src/platform/browser/page/downloads.js';
 import { buildSite, ROOT } from '../../tools/web/site.mjs';
 import { eventually, PHONE, TO_ENTRY_2, TO_MENU, visit } from './visitor.mjs';
 
@@ -120,3 +121,38 @@ test('a file that comes damaged is fetched again', () =>
     await visitor.open();
     await visitor.play(`${TO_MENU} \n ${TO_ENTRY_2} \n wait 1`);
   }));
+
+test("behind the menu's sounds come those that the next entry names, its ambience too, and then the rest", async () => {
+  const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'kibbo-sounds-'));
+  const { fetch } = globalThis;
+  try {
+    buildSite(folder, { part: 4 });
+    const page = fs.readFileSync(path.join(folder, 'index.html'), 'utf8');
+    const files = JSON.parse(page.match(/id="files">(.*?)<\/script>/)[1]);
+    const sounds = files.filter(({ wave }) => wave === 'sounds');
+    const heardIn = (entry) => sounds.filter((file) => file.heardIn?.includes(entry)).map((file) => file.path);
+    // The bear's gorge: its river and the sounds of its clips.
+    const BEAR = 8;
+    assert.ok(heardIn(BEAR).includes('sounds/fon_river_loop_j.ogg'));
+
+    const asked = [];
+    globalThis.fetch = async (url) => {
+      const name = url.replace(/\?.*/, '');
+      asked.push(name);
+      return new Response(fs.readFileSync(path.join(folder, name)));
+    };
+    const downloads = new Downloads(files);
+    await downloads.fetchWave('sounds', soundRank(BEAR));
+    assert.equal(asked.length, sounds.length);
+    const menu = heardIn('menu');
+    const bear = heardIn(BEAR).filter((name) => !menu.includes(name));
+    assert.deepEqual(new Set(asked.slice(0, menu.length)), new Set(menu));
+    assert.deepEqual(new Set(asked.slice(menu.length, menu.length + bear.length)), new Set(bear));
+    // Without the next entry, its ambience would come among the last: the longest sounds come last.
+    const plain = sounds.map((file) => file.path);
+    assert.ok(plain.indexOf('sounds/fon_river_loop_j.ogg') > plain.length / 2);
+  } finally {
+    globalThis.fetch = fetch;
+    fs.rmSync(folder, { recursive: true });
+  }
+});

@@ -38,11 +38,15 @@ const NAMES = new Map(
     .filter(Boolean)
     .map((line) => [line.slice(0, line.indexOf(':')), line.slice(line.indexOf(':') + 1)]),
 );
-/** Inclusive shares: what the page's thread spent within each of these, callees and all. */
+/**
+ * What the page's thread spent within each of these, callees and all, but for what lies within a later one: handing
+ * over is called from the drawing. Each is a function that the page calls, or its own script's, so that no optimiser
+ * can merge it into another.
+ */
 const STAGES = [
-  ['logic', /Runtime::|followRealTime/],
-  ['drawing', /Renderer::render/],
-  ['handing over', /PageCanvas::show|canvas\.js show/],
+  ['logic', /^platform::exports::tick$/],
+  ['drawing', /^platform::exports::draw$/],
+  ['handing over', /^canvas\.js show$/],
 ];
 
 /** A module function's name, without its arguments. */
@@ -52,10 +56,13 @@ function nameOf({ functionName, url }) {
   const name = (NAMES.get(number) ?? functionName).replace(/\\([0-9a-f]{2})/g, (_, hex) =>
     String.fromCharCode(parseInt(hex, 16)),
   );
-  return name.replace(/^std::__2::__function::__func<(.*?)::\$_\d.*$/, '$1 (a task)').replace(/\(.*$/, '');
+  return name
+    .replaceAll('(anonymous namespace)::', '')
+    .replace(/^std::__2::__function::__func<(.*?)::\$_\d.*$/, '$1 (a task)')
+    .replace(/\(.*$/, '');
 }
 
-/** Where the page's thread spent its time, in ms: by what ran (self time) and by stage (inclusive). */
+/** Where the page's thread spent its time, in ms: by what ran (self time) and by stage. */
 function sharesOf({ nodes, samples, timeDeltas }) {
   const byId = new Map(nodes.map((node) => [node.id, node]));
   const parents = new Map(nodes.flatMap(({ id, children = [] }) => children.map((child) => [child, id])));
@@ -72,13 +79,15 @@ function sharesOf({ nodes, samples, timeDeltas }) {
     const ms = timeDeltas[i] / 1000;
     const kind = kindOf(byId.get(id));
     shares.set(kind, (shares.get(kind) ?? 0) + ms);
-    const within = new Set();
     for (let at = id; at !== undefined; at = parents.get(at)) {
       const { callFrame } = byId.get(at);
       const name = nameOf(callFrame) ?? `${callFrame.url.split('/').pop()} ${callFrame.functionName}`;
-      for (const [stage, pattern] of STAGES) if (pattern.test(name)) within.add(stage);
+      const stage = STAGES.find(([, pattern]) => pattern.test(name))?.[0];
+      if (stage) {
+        stages.set(stage, stages.get(stage) + ms);
+        break;
+      }
     }
-    for (const stage of within) stages.set(stage, stages.get(stage) + ms);
   });
   return { shares: [...shares].sort((a, b) => b[1] - a[1]), stages: [...stages] };
 }

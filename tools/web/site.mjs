@@ -51,10 +51,46 @@ function levelsOf(site) {
 }
 
 /**
+ * The sounds that each entry of the site names itself, by name: its ambience and its music, and the sounds of the clips
+ * that it shows (its pictures and its elements, with the clips that they use). Entries count from 1 within the part.
+ */
+function entriesHearing(site) {
+  const classes = classesOf(ROOT).filter(({ source }) => source && isOfPart(source, site));
+  const byName = new Map(classes.map((each) => [each.name, each]));
+  const folders = FOLDERS.filter(({ part, folder }) => part === site.part && isOfPart(folder, site));
+  const text = fs.readFileSync(path.join(ASSETS, 'levels.xml'), 'utf8');
+  const entries = [...text.matchAll(/<world\b[^>]*?(?:\/>|>[^]*?<\/world>)/g)].map(([element]) => element);
+  const hearing = new Map();
+  const hear = (name, entry) => hearing.set(name, [...(hearing.get(name) ?? []), entry]);
+  for (const { offset, numbers } of folders)
+    for (const number of numbers) {
+      const element = entries[offset + number - 1];
+      if (!element) continue;
+      const attribute = (name) => element.match(new RegExp(`\\b${name}="([^"]*)"`))?.[1];
+      const heard = new Set([attribute('sound_fon'), attribute('music')].filter(Boolean));
+      const clips = [...element.matchAll(/<([A-Za-z_]\w*)/g)].slice(1).map(([, tag]) => `el_${tag}`);
+      const frame = attribute('backFrame');
+      if (frame) clips.push(...[...byName.keys()].filter((name) => name.includes(`@${frame}.`)));
+      const seen = new Set();
+      const visit = (name) => {
+        const clip = byName.get(name);
+        if (!clip || seen.has(name)) return;
+        seen.add(name);
+        for (const sound of clip.sounds) heard.add(sound.split(' ')[0]);
+        for (const used of clip.clips) visit(used);
+      };
+      clips.forEach(visit);
+      for (const name of heard) if (!hearing.get(name)?.includes(number)) hear(name, number);
+    }
+  return hearing;
+}
+
+/**
  * The sounds of the site, by name: those of its worlds. First come those that clips of the loading screen and the menu
- * name, and then the others, the short ones first, since they are many, and one that is late is missed altogether. The
- * index still gives the length of every sound, since the game's events follow a sound's end: one that another world
- * keeps, and that shared code plays, is silent here, but ends when it would have.
+ * name, and then the others, the short ones first, since they are many, and one that is late is missed altogether; the
+ * page moves those of the entry that the player comes to next up behind the menu's. `heardIn` gives for each sound
+ * "menu" and the entries that name it. The index still gives the length of every sound, since the game's events follow
+ * a sound's end: one that another world keeps, and that shared code plays, is silent here, but ends when it would have.
  */
 function soundsOf(site, waves) {
   const names = new Set(
@@ -71,12 +107,19 @@ function soundsOf(site, waves) {
       .map((line) => line.split(' ')),
   );
   const order = [...names].sort((a, b) => early.has(b) - early.has(a) || seconds.get(a) - seconds.get(b));
-  return { order, index };
+  const entries = entriesHearing(site);
+  const heardIn = new Map(order.map((name) => [name, [...(early.has(name) ? ['menu'] : []), ...(entries.get(name) ?? [])]]));
+  return { order, index, heardIn };
 }
 
 /** What the page downloads, as `{name, wave, bytes}`, in the order of fetching. */
 function downloadsOf(module, settings, site) {
-  const file = (wave, name, source = path.join(ASSETS, name)) => ({ name, wave, bytes: fs.readFileSync(source) });
+  const file = (wave, name, source = path.join(ASSETS, name), more = {}) => ({
+    name,
+    wave,
+    bytes: fs.readFileSync(source),
+    ...more,
+  });
   const made = (wave, name, bytes) => ({ name, wave, bytes: Buffer.from(bytes) });
   const waves = wavesOfPacks(ROOT, site);
   const sounds = soundsOf(site, waves);
@@ -88,7 +131,10 @@ function downloadsOf(module, settings, site) {
     made('start', 'sounds/index.txt', sounds.index),
     ...FONTS.map((font) => file('start', `fonts/${path.basename(font)}`, font)),
     ...[...waves].map(([pack, wave]) => file(wave, `clips/${pack}.pack`)),
-    ...sounds.order.map((name) => file('sounds', `sounds/${name}.ogg`)),
+    ...sounds.order.map((name) => {
+      const heardIn = sounds.heardIn.get(name);
+      return file('sounds', `sounds/${name}.ogg`, undefined, heardIn.length ? { heardIn } : {});
+    }),
   ];
 }
 
@@ -100,11 +146,12 @@ function downloadsOf(module, settings, site) {
 export function buildSite(out, { module = path.join(ROOT, 'build/wasm/kibbo.wasm'), settings, part = 4, develop = false } = {}) {
   const site = { part, develop };
   const downloads = downloadsOf(module, settings, site);
-  const list = downloads.map(({ name, wave, bytes }) => ({
+  const list = downloads.map(({ name, wave, bytes, heardIn }) => ({
     path: name,
     size: bytes.length,
     version: checksum(bytes),
     wave,
+    ...(heardIn && { heardIn }),
   }));
   const files = new Map(downloads.map(({ name, bytes }) => [name, bytes]));
 

@@ -69,9 +69,9 @@ public:
         }
     }
 
-    /// A surface of the same size with this one's blurred silhouette in the filter's colour and strength.
-    /// The filter's blur counts pixels here; its distance is left to the caller.
-    virtual std::unique_ptr<Surface> glow(const Filter& filter) const = 0;
+    /// Lays its blurred silhouette behind its pixels, in the filter's colour and strength and moved by dx, dy: a glow,
+    /// or a drop shadow. The filter's blur counts pixels here; its distance is left to the caller.
+    virtual void glowBehind(const Filter& filter, int dx, int dy) = 0;
 
 protected:
     Surface(int width, int height) : width_(width), height_(height) {}

@@ -78,7 +78,6 @@ int BrowserGame::tick(double elapsedMs) {
     // While frames stand still, only this shows what a timer has changed.
     if (runtime_.stage().frameRate() < 1 && runtime_.idleTime().value_or(INFINITY) <= elapsedMs) stale_ = true;
     followRealTime(runtime_, elapsedMs);
-    draw();
 
     const int cursor = !host_.pointerIsVisible() ? noCursor : runtime_.stage().wantsHandCursor() ? handCursor : 0;
     return (kibbo::Game::iAm ? hasMenu : 0) | (waitingScreen_ || !started_ ? waitsForArt : 0) | cursor;
@@ -90,6 +89,10 @@ void BrowserGame::draw() {
     drawnFrame_ = runtime_.frameCount();
     const std::vector<engine::PixelRect> areas = renderer_->render(runtime_.stage(), *picture_, viewport_.view());
     canvas_->show(static_cast<const PageSurface&>(*picture_).image(), areas);
+}
+
+int BrowserGame::nextEntry() const {
+    return kibbo::Game::iAm ? kibbo::Game::iAm->numberLevel : 0;
 }
 
 void BrowserGame::resize(Size window) {

@@ -20,8 +20,15 @@ public:
     /// A part that cannot be played gives way to the default. `window` counts the page's own pixels.
     BrowserGame(int partNo, bool isWebLayout, Size window, std::uint64_t seed);
 
-    /// Lets real time pass, and brings the picture up to date. Gives a sum of `Status` flags.
+    /// Lets real time pass. Gives a sum of `Status` flags.
     int tick(double elapsedMs);
+
+    /// Brings the picture up to date, and hands the canvas what has changed. The page calls it after each `tick`, and
+    /// not from within it, so that a profile of the page tells the game's logic from its drawing.
+    void draw();
+
+    /// The entry that the player comes to next, counted from 1 within the part; 0 before the game has begun.
+    int nextEntry() const;
 
     /// Makes the picture afresh, for a window of so many device pixels.
     void resize(Size window);
@@ -36,7 +43,6 @@ public:
 
 private:
     void startWhenPossible();
-    void draw();
     /// The stage, when the player may touch it; its picture is then no longer up to date.
     engine::Stage* stageForInput();
 

@@ -30,6 +30,14 @@ int TO_PAGE(tick)(double elapsedMs) {
     return reporting([=] { return game->tick(elapsedMs); });
 }
 
+void TO_PAGE(draw)() {
+    reporting([] { game->draw(); });
+}
+
+int TO_PAGE(nextEntry)() {
+    return reporting([] { return game->nextEntry(); });
+}
+
 void TO_PAGE(resize)(int width, int height) {
     reporting([=] { game->resize({width, height}); });
 }

@@ -3,7 +3,6 @@
 #include <cstring>
 
 #include "platform/browser/imports.h"
-#include "platform/common/glow.h"
 
 namespace platform {
 
@@ -64,10 +63,6 @@ void PageSurface::write(std::string_view text, const Font& font, const Matrix& t
     std::uint32_t* pixels = image_.edit();
     for (std::size_t i = 0; i < letters.size(); ++i)
         if (letters[i] >> 24) pixels[i] = over(premultiplied(letters[i]), pixels[i]);
-}
-
-std::unique_ptr<PixelSurface> PageSurface::blank(int width, int height) const {
-    return std::make_unique<PageSurface>(width, height, brush());
 }
 
 PageCanvas::PageCanvas(const PixelRect& place) : width_(place.width), straight_(std::size_t(place.area())) {

@@ -17,9 +17,6 @@ public:
     /// Only text is left to the page, which sets it on a canvas and gives back its pixels.
     void write(std::string_view text, const engine::Font& font, const engine::Matrix& transform,
                engine::Colour colour) override;
-
-private:
-    std::unique_ptr<PixelSurface> blank(int width, int height) const override;
 };
 
 /// The canvas that the player sees, at a place in the window's device pixels. One exists at a time.

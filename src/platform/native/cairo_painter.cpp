@@ -4,7 +4,6 @@
 
 #include <stdexcept>
 
-#include "platform/common/glow.h"
 #include "platform/native/fonts.h"
 #include "platform/pixels/brush.h"
 
@@ -43,10 +42,6 @@ void CairoSurface::write(std::string_view text, const Font& font, const Matrix& 
     fonts_.addOutlines(context.get(), text, font);
     cairo_set_source_rgba(context.get(), colour.red, colour.green, colour.blue, colour.alpha);
     cairo_fill(context.get());
-}
-
-std::unique_ptr<PixelSurface> CairoSurface::blank(int width, int height) const {
-    return std::make_unique<CairoSurface>(width, height, brush(), fonts_);
 }
 
 CairoPainter::CairoPainter() : brush_(std::make_unique<Brush>()), fonts_(std::make_unique<Fonts>()) {}

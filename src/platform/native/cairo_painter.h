@@ -27,8 +27,6 @@ public:
                engine::Colour colour) override;
 
 private:
-    std::unique_ptr<PixelSurface> blank(int width, int height) const override;
-
     Fonts& fonts_;
 };
 

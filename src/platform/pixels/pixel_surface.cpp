@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "platform/common/glow.h"
 #include "platform/pixels/brush.h"
+#include "platform/pixels/glow.h"
 
 namespace platform {
 
@@ -35,10 +35,8 @@ void PixelSurface::compose(std::span<const PixelRect> areas, Colour background, 
     collage_.compose(image_, areas, background, pieces);
 }
 
-std::unique_ptr<Surface> PixelSurface::glow(const Filter& filter) const {
-    std::unique_ptr<PixelSurface> result = blank(width(), height());
-    paintGlow(image_.at(0, 0), result->image_.edit(), width(), height(), filter);
-    return result;
+void PixelSurface::glowBehind(const Filter& filter, int dx, int dy) {
+    paintGlowBehind(image_.edit(), width(), height(), filter, dx, dy);
 }
 
 }  // namespace platform

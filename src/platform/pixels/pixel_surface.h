@@ -25,12 +25,9 @@ public:
               double alpha, Blend blend) override;
     void compose(std::span<const engine::PixelRect> areas, engine::Colour background,
                  std::span<const Layer> layers) override;
-    std::unique_ptr<engine::Surface> glow(const engine::Filter& filter) const final;
+    void glowBehind(const engine::Filter& filter, int dx, int dy) final;
 
 protected:
-    /// A blank surface of the same kind, which a filter paints its result into.
-    virtual std::unique_ptr<PixelSurface> blank(int width, int height) const = 0;
-
     Brush& brush() const { return brush_; }
 
     Image image_;

@@ -142,7 +142,7 @@ std::unique_ptr<Surface> Compositor::assemble(const std::vector<Item>& items, co
 std::unique_ptr<Surface> Compositor::assembleGroup(const Item& group, const PixelRect& area) {
     auto surface = assemble(group.children, area);
     if (!group.mask.empty()) applyMask(*surface, group.mask, area);
-    for (const Filter& filter : group.filters) surface = filtered(*surface, filter);
+    for (const Filter& filter : group.filters) applyFilter(*surface, filter);
     return surface;
 }
 
@@ -156,18 +156,10 @@ void Compositor::applyMask(Surface& surface, const std::vector<Item>& mask, cons
         surface.blit(*assemble(mask, area), {}, all, 1, Surface::Blend::mask);
 }
 
-std::unique_ptr<Surface> Compositor::filtered(const Surface& source, const Filter& filter) {
-    const PixelRect all = source.bounds();
-    auto result = source.glow(filter);
+void Compositor::applyFilter(Surface& surface, const Filter& filter) {
     const int dx = int(std::lround(filter.distance * std::cos(toRadians(filter.angle))));
     const int dy = int(std::lround(filter.distance * std::sin(toRadians(filter.angle))));
-    if (dx != 0 || dy != 0) {
-        auto moved = painter_.makeSurface(all.width, all.height);
-        moved->blit(*result, Matrix::translation(dx, dy), all.intersection(all.moved(dx, dy)), 1, Surface::Blend::over);
-        result = std::move(moved);
-    }
-    result->blit(source, {}, all, 1, Surface::Blend::over);
-    return result;
+    surface.glowBehind(filter, dx, dy);
 }
 
 void Compositor::endFrame(std::size_t spareBytes) {

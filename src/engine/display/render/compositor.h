@@ -40,7 +40,7 @@ private:
     std::unique_ptr<Surface> assemble(const std::vector<Item>& items, const PixelRect& area);
     std::unique_ptr<Surface> assembleGroup(const Item& group, const PixelRect& area);
     void applyMask(Surface& surface, const std::vector<Item>& mask, const PixelRect& area);
-    std::unique_ptr<Surface> filtered(const Surface& source, const Filter& filter);
+    static void applyFilter(Surface& surface, const Filter& filter);
 
     Painter& painter_;
     bool smooth_;

@@ -25,9 +25,12 @@ export class Downloads {
     return (file.arrival ??= this.#persist(file));
   }
 
-  /** Fetches the files of a wave in their order, a few at a time. */
-  async fetchWave(wave) {
-    const queue = this.#filesOf([wave]);
+  /** Fetches the files of a wave in their order, a few at a time; those of a lower `rank` first. */
+  async fetchWave(wave, rank = () => 0) {
+    const queue = this.#filesOf([wave])
+      .map((file, place) => ({ file, place, rank: rank(file) }))
+      .sort((a, b) => a.rank - b.rank || a.place - b.place)
+      .map(({ file }) => file);
     const work = async () => {
       while (queue.length) await this.fetch(queue.shift().path);
     };
@@ -93,6 +96,11 @@ export class Downloads {
       clearTimeout(watchdog);
     }
   }
+}
+
+/** For the sounds' wave: the menu's come first, then those that entry `next` names, and then the rest in their order. */
+export function soundRank(next) {
+  return ({ heardIn = [] }) => (heardIn.includes('menu') ? 0 : heardIn.includes(next) ? 1 : 2);
 }
 
 /** A file's version: the FNV-1a sum of its bytes. */

@@ -1,6 +1,6 @@
 // Starts the game in the page, and keeps it going.
 import { canvasImports } from './canvas.js';
-import { Downloads } from './downloads.js';
+import { Downloads, soundRank } from './downloads.js';
 import { hostImports } from './host.js';
 import { connectInput } from './input.js';
 import { Module } from './module.js';
@@ -79,9 +79,13 @@ function run(game, speaker) {
     speaker.advance(elapsed);
     const before = status;
     status = game.tick(elapsed);
+    game.draw();
     if (hasFailed) return speaker.setHidden(true);
 
-    if (status & HAS_MENU) background ??= downloads.fetchWave('levels').then(() => downloads.fetchWave('sounds'));
+    if (status & HAS_MENU) {
+      const next = game.nextEntry();
+      background ??= downloads.fetchWave('levels').then(() => downloads.fetchWave('sounds', soundRank(next)));
+    }
     if (status & WAITS_FOR_ART) showProgress(...(status & HAS_MENU ? ['levels'] : ['start', 'menu']));
     if (status !== before) {
       element('waiting').hidden = !(status & WAITS_FOR_ART);
