@@ -77,16 +77,20 @@ TEST_F(Port, WithoutTheBoatTheGateKeepsThemFromTheSea) {
 }
 
 TEST_F(Port, TheOctopusTakesTheNearestHeroAndGivesHimBack) {
-    game.play(R"(click j8_barrel_octopus +20 -22
-                 expect j8_barrel_octopus.in_mc.label = kibboMini_in
-                 until kibboMini hidden within 2
-                 until kibboMini visible within 5
-                 expect kibboMini near 153 405 by 3
+    // Big, who leads the others up to it, is the nearest; the click goes to the barrel's side clear of him.
+    game.play(R"(click kibboBig
+                 click 145 425
+                 until idle
+                 click j8_barrel_octopus -24 0
+                 expect j8_barrel_octopus.in_mc.label = kibboBig_in
+                 until kibboBig hidden within 2
+                 until kibboBig visible within 5
+                 expect kibboBig near 120 405 by 3
                  wait 1.5
-                 click kibboMini
+                 click kibboBig
                  click 260 425
-                 until kibboMini.x > 200 within 3)");
-    game.play("until idle \n click kibboMini \n click 153 428 \n until idle \n wait 0.6");
+                 until kibboBig.x > 200 within 3)");
+    game.play("until idle \n click kibboBig \n click 120 428 \n until idle \n wait 0.6");
     EXPECT_TRUE(game.get<PhysicsSwitcher>("j8_barrel_octopus").isSwitcherOn());
 }
 
@@ -94,7 +98,7 @@ TEST_F(Port, TheDolphinPlaysWithMiniAlone) {
     auto& barrel = game.get<PhysicsSwitcher>("j8_barrel");
     ASSERT_EQ(barrel.checkSwitchWith.size(), 1u);
     game.play(R"(click kibboMini
-                 click 272 425
+                 click 280 425
                  until idle
                  wait 0.6
                  click j8_barrel +14 -14
