@@ -153,14 +153,14 @@ TEST(Tank, OfWaterDrownsOnlyThoseBelowItAndTheirStepsDieAway) {
     EXPECT_TRUE(game.sounds().stopped.contains(id));
 }
 
-/// The spring's ropeway: a line that sags to (280, 126) between (58, 114) and (500, 112), and a wheel's turn.
+/// The spring's ropeway: a line that sags to (280, 126) between (46, 113.4) and (500, 112), and a wheel's turn.
 TEST(Tank, HangsFromItsLineWhereverTheWheelTakesItAndStopsJustBeyondItsEnds) {
     TestGame game({.part = 1, .level = R"(<turf x="0" y="430" scaleX="6.5"/> <water_n x="58" y="190" id="1"/>
-                               <water_tank_line x="58" y="114" id="1"/> <tank x="300" y="131" id="1"/>
+                               <water_tank_line x="46" y="113.4" id="1"/> <tank x="300" y="131" id="1"/>
                                <blackman3 x="500" y="410"/>)"});
     auto& tank = game.get<MovingTank>("tank");
     const auto belowRope = [](double x) {  // 5 below the rope, whose end segments go straight on
-        return 5 + (x < 280 ? 114 + (x - 58) * 12 / 222 : 126 - (x - 280) * 14 / 220);
+        return 5 + (x < 280 ? 113.4 + (x - 46) * 12.6 / 234 : 126 - (x - 280) * 14 / 220);
     };
     const auto driveFor = [&](double move, int frames) {
         for (int frame = 0; frame < frames; ++frame) {
@@ -177,7 +177,7 @@ TEST(Tank, HangsFromItsLineWhereverTheWheelTakesItAndStopsJustBeyondItsEnds) {
     };
     constexpr double FRAME_TRAVEL = 2.4;
     for (const Drive& drive : {Drive{2.38, 50, 410, 430}, Drive{2.38, 80, 500, 500 + FRAME_TRAVEL},
-                               Drive{-2.38, 45, 385, 405}, Drive{-2.38, 200, 58 - FRAME_TRAVEL, 58}}) {
+                               Drive{-2.38, 45, 385, 405}, Drive{-2.38, 200, 46 - FRAME_TRAVEL, 46}}) {
         driveFor(drive.move, drive.frames);
         EXPECT_GT(tank.x(), drive.fromX) << drive.move << " for " << drive.frames;
         EXPECT_LE(tank.x(), drive.toX) << drive.move << " for " << drive.frames;
