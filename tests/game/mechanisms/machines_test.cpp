@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "game/characters/character_other.h"
 #include "game/characters/heroes/character_hero.h"
 #include "game/level/work_zone.h"
 #include "game/mechanisms/lifts/moving_tank.h"
@@ -129,18 +130,18 @@ TEST(Tank, PoursOnlyWhenFullAndFillsOnlyWhenOn) {
 }
 
 TEST(Tank, OfWaterDrownsOnlyThoseBelowItAndTheirStepsDieAway) {
-    TestGame game({.level = R"(<turf x="0" y="400" scaleX="6"/> <fruits x="400" y="120" id="1"/>
+    TestGame game({.part = 1, .level = R"(<turf x="0" y="400" scaleX="6"/> <water_n x="400" y="190" id="1"/>
+                               <tank x="400" y="105" id="1"/>
                                <kibboBig x="395" y="200"/> <ledge x="350" y="222"/>
-                               <pirat1 x="425" y="378"/> <pirat1 x="360" y="378"/>)"});
-    // No part with a water tank is drawn yet, so this one borrows the fruit tank's clip.
-    const auto tank = make<MovingTank>("tank_fruit");
-    tank->classS = "tank";
-    addToLevel(tank, {{"x", "400"}, {"y", "105"}, {"id", "1"}});
+                               <blackman3 x="425" y="378"/> <blackman3 x="360" y="378"/>)"});
+    auto& tank = game.get<MovingTank>("tank");
     game.wait(1);
-    tank->contactMySwitch(true, nullptr);
-    EXPECT_TRUE(game.get<Character>("pirat1[right]").killed);
-    EXPECT_FALSE(game.get<Character>("pirat1[left]").killed);
+    ASSERT_TRUE(tank.isFull());
+    tank.contactMySwitch(true, nullptr);
+    EXPECT_TRUE(game.get<Character>("blackman3[right]").killed);
+    EXPECT_FALSE(game.get<Character>("blackman3[left]").killed);
     EXPECT_FALSE(game.get<Character>("kibboBig").killed);
+    EXPECT_EQ(game.get<CharacterOther>("blackman3[right]").ani_mc->anim(), "killed_water");
     game.wait(2);
     const auto& voices = game.sounds().voices;
     const auto steps =
@@ -150,6 +151,43 @@ TEST(Tank, OfWaterDrownsOnlyThoseBelowItAndTheirStepsDieAway) {
     EXPECT_FALSE(game.sounds().stopped.contains(id));
     game.wait(1);
     EXPECT_TRUE(game.sounds().stopped.contains(id));
+}
+
+/// The spring's ropeway: a line that sags to (280, 126) between (46, 113.4) and (500, 112), and a wheel's turn.
+TEST(Tank, HangsFromItsLineWhereverTheWheelTakesItAndStopsJustBeyondItsEnds) {
+    TestGame game({.part = 1, .level = R"(<turf x="0" y="430" scaleX="6.5"/> <water_n x="58" y="190" id="1"/>
+                               <water_tank_line x="46" y="113.4" id="1"/> <tank x="300" y="131" id="1"/>
+                               <blackman3 x="500" y="410"/>)"});
+    auto& tank = game.get<MovingTank>("tank");
+    const auto belowRope = [](double x) {  // 5 below the rope, whose end segments go straight on
+        return 5 + (x < 280 ? 113.4 + (x - 46) * 12.6 / 234 : 126 - (x - 280) * 14 / 220);
+    };
+    const auto driveFor = [&](double move, int frames) {
+        for (int frame = 0; frame < frames; ++frame) {
+            tank.moveByControl(0, move);
+            game.frames(1);
+        }
+        tank.moveByControl(0, 0);
+        game.frames(1);
+    };
+    struct Drive {
+        double move;
+        int frames;
+        double fromX, toX;  // where it stops
+    };
+    constexpr double FRAME_TRAVEL = 2.4;
+    for (const Drive& drive : {Drive{2.38, 50, 410, 430}, Drive{2.38, 80, 500, 500 + FRAME_TRAVEL},
+                               Drive{-2.38, 45, 385, 405}, Drive{-2.38, 200, 46 - FRAME_TRAVEL, 46}}) {
+        driveFor(drive.move, drive.frames);
+        EXPECT_GT(tank.x(), drive.fromX) << drive.move << " for " << drive.frames;
+        EXPECT_LE(tank.x(), drive.toX) << drive.move << " for " << drive.frames;
+        EXPECT_NEAR(tank.y(), belowRope(tank.x()), 0.1) << "at " << tank.x();
+        EXPECT_FALSE(game.get<Character>("blackman3").killed);
+    }
+    EXPECT_TRUE(tank.isFull()) << "it dipped into the spring on the way";
+    driveFor(2.38, 200);
+    tank.contactMySwitch(true, nullptr);
+    EXPECT_TRUE(game.get<Character>("blackman3").killed);
 }
 
 TEST(Lift, ThatPushesHoldsItsLoadAtRestWithoutBeingStatic) {
