@@ -25,10 +25,25 @@ struct Mover {
     b2AABB swept;
 };
 
+/// Where a moving piece that already overlaps a shape touches it: the middle of the two pieces' cores.
+Point touchingPoint(const b2Shape& shape, const b2Transform& at, const Mover& mover) {
+    b2DistanceInput input;
+    input.proxyA.Set(&shape, 0);
+    input.proxyB.Set(mover.piece, 0);
+    input.transformA = at;
+    input.transformB = mover.start;
+    input.useRadii = false;
+    b2SimplexCache cache;
+    cache.count = 0;
+    b2DistanceOutput output;
+    b2Distance(&output, &cache, &input);
+    return fromNative(0.5f * (output.pointA + output.pointB));
+}
+
 }  // namespace
 
 std::optional<SweepHit> World::sweep(const std::vector<const Body*>& bodies, Point from, Point to,
-                                     const SweepFilter& filter) const {
+                                     const SweepFilter& filter, bool placed) const {
     if (bodies.empty() || !allUsable(from, to)) return std::nullopt;
     std::vector<const BodyState*> moving;
     for (const Body* body : bodies) moving.push_back(&BodyState::of(*body));
@@ -62,8 +77,12 @@ std::optional<SweepHit> World::sweep(const std::vector<const Body*>& bodies, Poi
                 b2AABB bounds;
                 piece->GetShape()->ComputeAABB(&bounds, at, 0);
                 if (!b2TestOverlap(bounds, mover.swept)) continue;
-                // What it stands in where the move begins, it passes through.
-                if (b2TestOverlap(piece->GetShape(), 0, mover.piece, 0, at, mover.start)) continue;
+                if (b2TestOverlap(piece->GetShape(), 0, mover.piece, 0, at, mover.start)) {
+                    if (!placed || (first && first->fraction == 0)) continue;
+                    if (filter && !filter(*mover.shape->self, *other->self)) continue;
+                    first = SweepHit{mover.shape->self, other->self, 0, touchingPoint(*piece->GetShape(), at, mover)};
+                    continue;
+                }
                 b2ShapeCastInput input;
                 input.proxyA.Set(piece->GetShape(), 0);
                 input.proxyB.Set(mover.piece, 0);

@@ -76,11 +76,13 @@ public:
 
     /// What the bodies would first run into if they were carried together, without turning, so that the first one's
     /// origin went in a straight line from `from` to `to` (world metres), the rest of the world standing as it is now.
-    /// Their Filters are respected, and then `filter`. Shapes that they would already overlap at `from` are passed
-    /// through, as the step lets a body on through what it has been let into; their own shapes, and those of bodies
-    /// frozen or joined to them, are never met. Nothing moves and no handler hears of it.
+    /// Their Filters are respected, and then `filter`. Shapes that they would already overlap at `from` are met there
+    /// (fraction 0) when the bodies are only put there (`placed`), as the next step would meet them; otherwise the
+    /// move continues one that let them in, and they are passed through, as the step lets a body on through what it
+    /// has been let into. Their own shapes, and those of bodies frozen or joined to them, are never met. Nothing moves
+    /// and no handler hears of it.
     std::optional<SweepHit> sweep(const std::vector<const Body*>& bodies, Point from, Point to,
-                                  const SweepFilter& filter = {}) const;
+                                  const SweepFilter& filter = {}, bool placed = false) const;
 
 private:
     std::unique_ptr<WorldState> state_;

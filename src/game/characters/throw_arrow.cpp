@@ -114,8 +114,8 @@ std::optional<std::pair<double, Point>> ThrowArrow::firstMeeting(Point from, Poi
     const auto meets = [&](physics::Shape& mine, physics::Shape& other) {
         return hero->meetsInFlight(mine, other, origin + from, rising);
     };
-    if (const auto hit =
-            world_.m_world->sweep(bodies, (origin + from) / PIXELS_PER_METRE, (origin + to) / PIXELS_PER_METRE, meets))
+    if (const auto hit = world_.m_world->sweep(bodies, (origin + from) / PIXELS_PER_METRE,
+                                               (origin + to) / PIXELS_PER_METRE, meets, from == Point{}))
         first = {hit->fraction, hit->point * PIXELS_PER_METRE - origin};
 
     const int steps = std::max(1, int(std::ceil((to - from).length() / CATCH_STEP)));

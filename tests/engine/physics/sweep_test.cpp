@@ -59,6 +59,12 @@ TEST_F(Sweep, PassesWhatFiltersLetThroughAndWhatItStartsIn) {
     const Point inside{0, FLOOR - 4.7};  // the ball is in the ledge
     hit = world.sweep(bodies, inside, inside + Point{0, -1.5});
     EXPECT_FALSE(hit);
+    // Only put there, the bodies meet it at once, as the next step would.
+    hit = world.sweep(bodies, inside, inside + Point{0, -1.5}, {}, true);
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(&hit->other->body(), ledge);
+    EXPECT_EQ(hit->fraction, 0);
+    EXPECT_NEAR(hit->point.y, FLOOR - 4.7, 0.3);
     hit = world.sweep(bodies, inside + Point{0, -1.5}, inside);
     ASSERT_TRUE(hit);
     EXPECT_EQ(&hit->other->body(), ledge);

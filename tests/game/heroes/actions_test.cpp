@@ -163,6 +163,8 @@ TEST_P(HeroActions, TheAimEndsWhereMiniWouldBumpOrBeCaught) {
         {"solid ceiling", R"(<turf x="150" y="100" scaleX="3" scaleY=".3"/>)", 130, false},
         {"plank", R"(<ledge x="150" y="120" scaleX="3"/>)", {}, false},
         {"rope", R"(<aCable x="150" y="150" scaleX="3"/>)", 150, true},
+        // So low that Mini's head is in it where Slim lifts him: he bumps at once.
+        {"low ceiling", R"(<turf x="150" y="160" scaleX="3" scaleY=".75"/>)", 235, false},
     };
     for (const auto& each : cases) {
         SCOPED_TRACE(each.name);
@@ -182,7 +184,16 @@ TEST_P(HeroActions, TheAimEndsWhereMiniWouldBumpOrBeCaught) {
             continue;
         }
         ASSERT_TRUE(bump);
-        ASSERT_FALSE(dots.empty());
+        const bool atOnce = from.y - *each.stopY < 30;
+        EXPECT_EQ(dots.empty(), atOnce);
+        if (atOnce) {
+            EXPECT_LT(bump->length(), 25);
+            game.play(phone() ? "release " + at : "click " + at);
+            double highest = from.y;
+            for (int frame = 0; frame < 12; ++frame, game.frames(1)) highest = std::min(highest, game.mini().y());
+            EXPECT_GT(highest, from.y - 10);
+            continue;
+        }
         // The bump is on the ceiling's underside or the rope, and the dots end below it, short of the whole way.
         EXPECT_NEAR(from.y + bump->y, *each.stopY, each.caught ? 10 : 1.5);
         EXPECT_LT(dots.size(), std::size_t(kibbo::ThrowArrow::FLIGHT_DOTS));
