@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/core/geometry.h"
@@ -33,6 +34,17 @@ using ContactListener = std::function<void(const ContactPoint&)>;
 /// in a ContactPoint, the first shape is the one made earlier.
 using ContactFilter = std::function<bool(Shape& first, Shape& second)>;
 
+/// Where a move that `World::sweep` tries would first bring two shapes into touch.
+struct SweepHit {
+    Shape* mine = nullptr;   ///< The moving shape.
+    Shape* other = nullptr;  ///< The shape that it meets.
+    double fraction = 1;     ///< Of the way, where they touch.
+    Point point;             ///< World metres, where they touch.
+};
+
+/// Says whether a shape that a tried move would touch stops it. Asked only about shapes whose Filters meet.
+using SweepFilter = std::function<bool(Shape& mine, Shape& other)>;
+
 /// A simulation in metres, radians and seconds. It owns its bodies and joints, calls handlers only from step, and
 /// repeats exactly when it is given the same calls.
 class World {
@@ -61,6 +73,16 @@ public:
     /// Keeps the anchors as far apart as they are now, which may be not at all.
     Joint* createDistanceJoint(Body& first, Body& second, Point firstAnchor, Point secondAnchor);
     void destroyJoint(Joint* joint);
+
+    /// What the bodies would first run into if they were carried together, without turning, so that the first one's
+    /// origin went in a straight line from `from` to `to` (world metres), the rest of the world standing as it is now.
+    /// Their Filters are respected, and then `filter`. Shapes that they would already overlap at `from` are met there
+    /// (fraction 0) when the bodies are only put there (`placed`), as the next step would meet them; otherwise the
+    /// move continues one that let them in, and they are passed through, as the step lets a body on through what it
+    /// has been let into. Their own shapes, and those of bodies frozen or joined to them, are never met. Nothing moves
+    /// and no handler hears of it.
+    std::optional<SweepHit> sweep(const std::vector<const Body*>& bodies, Point from, Point to,
+                                  const SweepFilter& filter = {}, bool placed = false) const;
 
 private:
     std::unique_ptr<WorldState> state_;

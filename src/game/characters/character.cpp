@@ -139,10 +139,16 @@ Point Character::jumpVelocity(double vx, double vy) const {
 }
 
 bool Character::jumpingCharCollide(PhysicsMovie* other, physics::Shape*, PhysicsMovie* mine) const {
-    if (!aBody || !other || !other->jumpingThrough) return true;
-    if (dynamic_cast<CharUpRect*>(mine)) return false;
-    if (other->isFamily<PhysicsLift>()) return other->y() >= y();
-    return !(_state == _FLY && velocity().y < 0);
+    if (!aBody || !other) return true;
+    return meetsOneWay(*other, dynamic_cast<CharUpRect*>(mine) != nullptr, position(),
+                       _state == _FLY && velocity().y < 0);
+}
+
+bool Character::meetsOneWay(const PhysicsMovie& other, bool isUpperBox, Point at, bool rising) {
+    if (!other.jumpingThrough) return true;
+    if (isUpperBox) return false;
+    if (other.isFamily<PhysicsLift>()) return other.y() >= at.y;
+    return !rising;
 }
 
 Rect Character::getObjBounds(PhysicsMovie* element) const {

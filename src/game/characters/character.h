@@ -132,6 +132,9 @@ protected:
     bool isComeTo(Point point, double tolerance = 0) const;
     /// The rule of one-way platforms, for overrides of `ShouldCollide`.
     bool jumpingCharCollide(PhysicsMovie* other, physics::Shape* otherShape, PhysicsMovie* mine) const;
+    /// The same rule for a character whose wheel is at `at` and who is flying upwards or not: a rising flight and the
+    /// upper box pass what can be jumped through, and a lift is met from above only.
+    static bool meetsOneWay(const PhysicsMovie& other, bool isUpperBox, Point at, bool rising);
     /// The bounds of the element's lowest shape in the world.
     Rect getObjBounds(PhysicsMovie* element) const;
 

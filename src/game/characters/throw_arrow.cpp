@@ -2,7 +2,9 @@
 
 #include "engine/display/stage.h"
 #include "game/app/game.h"
+#include "game/characters/heroes/character_hero.h"
 #include "game/level/physics_world.h"
+#include "game/mechanisms/climbing/climbing_base.h"
 #include "game/mechanisms/climbing/ladder.h"
 
 namespace kibbo {
@@ -10,6 +12,7 @@ namespace {
 
 constexpr double PULL_FOR_FULL_POWER = 100;  // px
 constexpr double MAX_SPIN = 10;              // radians a second
+constexpr double CATCH_STEP = 4;             // px between the points where a flight may be caught
 
 }  // namespace
 
@@ -60,11 +63,13 @@ void ThrowArrow::showFlight(Point launch) {
             dot->decorative = true;
             flightDots_.push_back(dot);
         }
+        bump_mc = addChild(makeClip("mc_aim_bump" + std::string(suffix)));
+        bump_mc->decorative = true;
     }
     placeFlight();
 }
 
-std::vector<Point> ThrowArrow::flightDots() const {
+std::vector<Point> ThrowArrow::freeFlight() const {
     std::vector<Point> dots;
     if (!launch_) return dots;
     const Point aim = getVector();
@@ -76,14 +81,71 @@ std::vector<Point> ThrowArrow::flightDots() const {
     return dots;
 }
 
+std::vector<Point> ThrowArrow::flightDots() const {
+    std::vector<Point> dots;
+    Point before;
+    for (const Point dot : freeFlight()) {
+        if (firstMeeting(before, dot)) break;
+        dots.push_back(before = dot);
+    }
+    return dots;
+}
+
+std::optional<Point> ThrowArrow::flightBump() const {
+    Point before;
+    for (const Point dot : freeFlight()) {
+        if (const auto meeting = firstMeeting(before, dot)) return meeting->second;
+        before = dot;
+    }
+    return std::nullopt;
+}
+
+/// The flying object's bodies are swept along the way as the physics would meet them in flight, and the climbing
+/// aids that take hold of a flying hero are asked at short steps along it.
+std::optional<std::pair<double, Point>> ThrowArrow::firstMeeting(Point from, Point to) const {
+    auto* hero = dynamic_cast<CharacterHero*>(throwObject_mc);
+    if (!hero || !hero->aBody || !world_.m_world) return std::nullopt;
+    const Point origin = position();
+    const bool rising = to.y < from.y;
+    std::optional<std::pair<double, Point>> first;
+
+    std::vector<const physics::Body*> bodies{hero->aBody};
+    if (hero->rectBody) bodies.push_back(hero->rectBody);
+    const auto meets = [&](physics::Shape& mine, physics::Shape& other) {
+        return hero->meetsInFlight(mine, other, origin + from, rising);
+    };
+    if (const auto hit = world_.m_world->sweep(bodies, (origin + from) / PIXELS_PER_METRE,
+                                               (origin + to) / PIXELS_PER_METRE, meets, from == Point{}))
+        first = {hit->fraction, hit->point * PIXELS_PER_METRE - origin};
+
+    const int steps = std::max(1, int(std::ceil((to - from).length() / CATCH_STEP)));
+    for (int i = 1; i <= steps && (!first || double(i) / steps < first->first); ++i) {
+        const double share = double(i) / steps;
+        const Point at = from + (to - from) * share;
+        for (ClimbingBase* aid : world_.getInherited<ClimbingBase>()) {
+            if (!aid->catchesFlightAt(origin + at)) continue;
+            first = {share, at};
+            break;
+        }
+        if (first && first->first == share) break;
+    }
+    return first;
+}
+
 void ThrowArrow::placeFlight() {
     const std::vector<Point> dots = flightDots();
-    for (std::size_t i = 0; i < dots.size() && i < flightDots_.size(); ++i) {
+    for (std::size_t i = 0; i < flightDots_.size(); ++i) {
+        flightDots_[i]->visible = i < dots.size();
+        if (i >= dots.size()) continue;
         flightDots_[i]->setPosition(dots[i]);
         flightDots_[i]->setScale(0.6 + 0.05 * double(i));
         const Point before = i == 0 ? Point{} : dots[i - 1];
         flightDots_[i]->setRotation(toDegrees(std::atan2(dots[i].y - before.y, dots[i].x - before.x)));
     }
+    // Stopped short, the way ends in a bump where it meets what is in it, in place of the head.
+    const std::optional<Point> bump = launch_ ? flightBump() : std::nullopt;
+    if (bump_mc) bump_mc->visible = bump.has_value();
+    if (bump && bump_mc) bump_mc->setPosition(*bump);
 }
 
 double ThrowArrow::angleFor(Point pull) const {

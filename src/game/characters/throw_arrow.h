@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "game/frame/base.h"
@@ -41,7 +42,10 @@ public:
     /// where such a throw does not go would send the player at walls that the throw then hits.
     void showFlight(Point launch);
     /// Where the dots of the flight stand, from the arrow's origin, `FLIGHT_DOT_SECONDS` apart; none without a flight.
+    /// They end where the flight first runs into something that stops the object or catches it, if it does so soon.
     std::vector<Point> flightDots() const;
+    /// Where, from the arrow's origin, the flight of the dots runs into what stops or catches it; none if it does not.
+    std::optional<Point> flightBump() const;
     static constexpr double FLIGHT_DOT_SECONDS = 0.06;
     static constexpr int FLIGHT_DOTS = 9;
 
@@ -59,6 +63,10 @@ private:
     double angleFor(Point pull) const;
     void holdPointer(bool on);
     void placeFlight();
+    /// The flight's way, from the arrow's origin, `FLIGHT_DOT_SECONDS` apart, as if nothing were in it.
+    std::vector<Point> freeFlight() const;
+    /// How far along the way from `from` to `to` (from the arrow's origin) the flight is stopped or caught, and where.
+    std::optional<std::pair<double, Point>> firstMeeting(Point from, Point to) const;
 
     PhysicsWorld& world_;
     const Ref<MovieClip> i_mc;
@@ -69,6 +77,7 @@ private:
     double shownAt_ = 0;
     std::optional<Point> launch_;
     std::vector<Ref<MovieClip>> flightDots_;  // the last one is the head
+    Ref<MovieClip> bump_mc;                   // where the flight bumps into something
 };
 
 }  // namespace kibbo

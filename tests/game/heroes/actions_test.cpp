@@ -150,6 +150,74 @@ TEST_P(HeroActions, TheAimShowsTheWayThatMiniWillFly) {
     }
 }
 
+TEST_P(HeroActions, TheAimEndsWhereMiniWouldBumpOrBeCaught) {
+    // Straight up from the ledge Mini would rise 257 px. A solid ceiling stops him and a rope catches him; a plank lets
+    // a rising hero through, so the aim runs on through it.
+    const struct {
+        const char* name;
+        std::string above;
+        std::optional<double> stopY;  // the underside of the ceiling, or the rope
+        bool caught;
+    } cases[] = {
+        {"open sky", "", {}, false},
+        {"solid ceiling", R"(<turf x="150" y="100" scaleX="3" scaleY=".3"/>)", 130, false},
+        {"plank", R"(<ledge x="150" y="120" scaleX="3"/>)", {}, false},
+        {"rope", R"(<aCable x="150" y="150" scaleX="3"/>)", 150, true},
+        // So low that Mini's head is in it where Slim lifts him: he bumps at once.
+        {"low ceiling", R"(<turf x="150" y="160" scaleX="3" scaleY=".75"/>)", 235, false},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.name);
+        Yard game({.phone = phone(), .level = STAGE + each.above});
+        game.play(pickUpMini() + "\n wait 0.3");
+        ASSERT_EQ(game.slim().state(), "throw_mini");
+        kibbo::ThrowArrow& arrow = *game.slim().throw_mc;
+        const engine::Point from = arrow.position();
+        const engine::Point to = from + engine::Point{10, -100};
+        const std::string at = std::to_string(to.x) + " " + std::to_string(to.y);
+        game.play((phone() ? "press " : "move ") + at);
+        const std::vector<engine::Point> dots = arrow.flightDots();
+        const std::optional<engine::Point> bump = arrow.flightBump();
+        EXPECT_EQ(bump.has_value(), each.stopY.has_value());
+        if (!each.stopY) {
+            EXPECT_EQ(dots.size(), std::size_t(kibbo::ThrowArrow::FLIGHT_DOTS));
+            continue;
+        }
+        ASSERT_TRUE(bump);
+        const bool atOnce = from.y - *each.stopY < 30;
+        EXPECT_EQ(dots.empty(), atOnce);
+        if (atOnce) {
+            EXPECT_LT(bump->length(), 25);
+            game.play(phone() ? "release " + at : "click " + at);
+            double highest = from.y;
+            for (int frame = 0; frame < 12; ++frame, game.frames(1)) highest = std::min(highest, game.mini().y());
+            EXPECT_GT(highest, from.y - 10);
+            continue;
+        }
+        // The bump is on the ceiling's underside or the rope, and the dots end below it, short of the whole way.
+        EXPECT_NEAR(from.y + bump->y, *each.stopY, each.caught ? 10 : 1.5);
+        EXPECT_LT(dots.size(), std::size_t(kibbo::ThrowArrow::FLIGHT_DOTS));
+        EXPECT_GT(from.y + dots.back().y, *each.stopY);
+
+        // And the aim was honest: Mini flies by every dot shown, and is stopped or caught before the next one.
+        game.play(phone() ? "release " + at : "click " + at);
+        std::vector<engine::Point> way{from};
+        for (int frame = 0; frame < 24 * kibbo::ThrowArrow::FLIGHT_DOTS * kibbo::ThrowArrow::FLIGHT_DOT_SECONDS + 2;
+             ++frame) {
+            way.push_back(game.mini().position());
+            game.frames(1);
+        }
+        for (const engine::Point dot : dots) EXPECT_LT(awayFrom(way, from + dot), 4) << dot.x << " " << dot.y;
+        if (each.caught) {
+            EXPECT_EQ(game.mini().state(), "cable");
+            continue;
+        }
+        const double highest = std::min_element(way.begin(), way.end(), [](auto a, auto b) { return a.y < b.y; })->y;
+        EXPECT_GT(highest, *each.stopY);
+        EXPECT_LT(highest, from.y + dots.back().y);
+    }
+}
+
 TEST_P(HeroActions, APressOnTheDotsOfTheAimStillThrows) {
     Yard game({.phone = phone(), .level = STAGE});
     game.play(pickUpMini() + "\n wait 0.3");

@@ -240,6 +240,9 @@ public:
 
     void onContactMe(PhysicsMovie* other, EventAddContact& contact, bool isAdd) override;
     bool ShouldCollide(PhysicsMovie* other, physics::Shape* otherShape, PhysicsMovie* mine) override;
+    /// Whether the hero, flying with his wheel at `at`, upwards or not, would run into the shape with one of his own:
+    /// `ShouldCollide` in flight, told in advance and with no effect. A platform that comes down on him stops him too.
+    bool meetsInFlight(const physics::Shape& mine, const physics::Shape& other, Point at, bool rising) const;
     void wakeUp() override;
 
 protected:

@@ -1,6 +1,9 @@
 // What a hero stands on, walks into, pushes and passes through.
 
+#include "game/characters/char_up_rect.h"
+#include "game/characters/character_other.h"
 #include "game/characters/heroes/character_hero.h"
+#include "game/level/contacts.h"
 #include "game/mechanisms/climbing/ladder.h"
 #include "game/mechanisms/conveyors/physics_conveyour.h"
 #include "game/mechanisms/jumping/physics_trampoline.h"
@@ -139,6 +142,19 @@ bool CharacterHero::ShouldCollide(PhysicsMovie* other, physics::Shape* otherShap
     // since it is never ground: he falls through it instead.
     if (auto* trampoline = dynamic_cast<PhysicsTrampoline*>(other)) return isFlying() && trampoline->isOn;
     return jumpingCharCollide(other, otherShape, mine);
+}
+
+bool CharacterHero::meetsInFlight(const physics::Shape& mine, const physics::Shape& otherShape, Point at,
+                                  bool rising) const {
+    PhysicsMovie* other = elementOf(otherShape.body());
+    if (!other) return true;
+    if (Character::getChar(other) == this) return false;
+    if (other->isFamily<PhysicsMoving>()) return true;
+    if (const auto* trampoline = dynamic_cast<const PhysicsTrampoline*>(other)) return trampoline->isOn;
+    if (const auto* character = dynamic_cast<const CharacterOther*>(other); character && !character->collideChars)
+        return false;
+    const bool isUpperBox = dynamic_cast<const CharUpRect*>(elementOf(mine.body())) != nullptr;
+    return meetsOneWay(*other, isUpperBox, at, rising);
 }
 
 /// A platform that comes down on a hero presses it flat instead of crushing it into the ground.

@@ -35,12 +35,15 @@ std::optional<double> Cable::getCurHeight(double atX) const {
     return std::nullopt;
 }
 
+bool Cable::catchesFlightAt(Point at) const {
+    const std::optional<double> rope = getCurHeight(at.x);
+    return rope && std::abs(at.y - *rope) < CATCH_DY;
+}
+
 void Cable::onEF() {
     noticePointer();
-    for (CharacterHero* hero : getWZ()->vividi) {
-        const std::optional<double> rope = getCurHeight(hero->x());
-        if (hero->isFlying() && rope && std::abs(hero->y() - *rope) < CATCH_DY) hero->climb(this, true, true);
-    }
+    for (CharacterHero* hero : getWZ()->vividi)
+        if (hero->isFlying() && catchesFlightAt(hero->position())) hero->climb(this, true, true);
 }
 
 /// Without the pointer it hears no hovering, yet the heroes' hint still points along it. What does take the

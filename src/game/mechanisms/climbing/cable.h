@@ -18,6 +18,7 @@ public:
 
     /// The rope's y at a level x; none beyond its ends.
     std::optional<double> getCurHeight(double atX) const;
+    bool catchesFlightAt(Point at) const override;
 
 protected:
     void onEF() override;

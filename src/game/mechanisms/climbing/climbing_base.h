@@ -14,6 +14,9 @@ public:
     /// The lower edge as it is now, in level coordinates.
     double currentDownY() const { return levelBounds().bottom(); }
 
+    /// Whether a hero who flies with his wheel at this point (level coordinates) takes hold by himself.
+    virtual bool catchesFlightAt(Point /*at*/) const { return false; }
+
     /// Sends the current hero up or down, when the pointer's hint offers that. Only what takes the pointer hears it.
     void mouseDown() override;
 

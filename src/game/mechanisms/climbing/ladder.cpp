@@ -50,15 +50,17 @@ void Ladder::contactMySwitch(bool on, PhysicsSwitcher*) {
 }
 
 void Ladder::onEF() {
-    if (autoUp != 0) catchFlyingHeroes();
+    catchFlyingHeroes();
     if (sliding_) slide();
 }
 
+bool Ladder::catchesFlightAt(Point at) const {
+    return autoUp != 0 && at.y > y() && std::round(std::abs(at.x - x())) < CATCH_DX;
+}
+
 void Ladder::catchFlyingHeroes() {
-    for (CharacterHero* hero : getWZ()->vividi) {
-        const bool isNear = hero->y() > y() && std::round(std::abs(hero->x() - x())) < CATCH_DX;
-        if (hero->isFlying() && isNear) hero->climb(this, true, autoUp > 0);
-    }
+    for (CharacterHero* hero : getWZ()->vividi)
+        if (hero->isFlying() && catchesFlightAt(hero->position())) hero->climb(this, true, autoUp > 0);
 }
 
 void Ladder::slide() {

@@ -13,6 +13,7 @@ public:
     double centerX() const override;
     void createMyObject() override;
     void contactMySwitch(bool on, PhysicsSwitcher* switcher) override;
+    bool catchesFlightAt(Point at) const override;
 
     // Attributes.
     double dy = 0;           ///< how far a switch slides it down
