@@ -26,7 +26,13 @@ struct ContentMaker {
     using Made = Ref<DisplayObject>;
 
     Made operator()(const std::shared_ptr<const Drawing>& drawing) const { return make<Shape>(drawing); }
-    Made operator()(const Layer::Symbol& symbol) const { return makeClip(symbol.className); }
+    Made operator()(const Layer::Symbol& symbol) const {
+        // Each world adds its own frames to a clip that all share, as pieces named "host@frame.layer", and the site
+        // of one part holds only its own world's: another world's piece is drawn as nothing there.
+        if (symbol.className.find('@') != std::string::npos && !hasClip(symbol.className))
+            return make<MovieClip>(nullptr);
+        return makeClip(symbol.className);
+    }
     Made operator()(const std::shared_ptr<const ClipDef>& def) const { return instantiate(def); }
     Made operator()(const TextDef& def) const { return make<TextField>(def); }
 };

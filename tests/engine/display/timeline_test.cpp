@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <map>
+
+#include "engine/assets/clip_source.h"
 #include "engine/display/movie_clip.h"
 #include "engine/display/stage.h"
 #include "engine/runtime.h"
@@ -127,6 +130,32 @@ TEST_F(Timeline, ALaterTweenTakesItsPropertiesFromAnEarlierOne) {
     EXPECT_EQ(clip->position(), (Point{-5, 7}));
     EXPECT_EQ(clip->alpha(), 0);
     EXPECT_THAT(log, ElementsAre("a", "b"));
+}
+
+/// Clips by class name, as the built library lends them.
+class Named : public ClipSource {
+public:
+    std::map<std::string, std::shared_ptr<const ClipDef>, std::less<>> clips;
+    std::shared_ptr<const ClipDef> find(std::string_view className) override {
+        const auto found = clips.find(className);
+        return found == clips.end() ? nullptr : found->second;
+    }
+};
+
+TEST(Pieces, AnotherWorldsPieceOfASharedClipIsNothingWhereItsWorldIsLeftOut) {
+    Named library;
+    library.clips["shared@4.1"] = timeline(1, {square(10, "ours")});
+    Runtime run{{.clips = &library}, 650, 500, 1};
+    const auto symbol = [](std::string name, int frame) {
+        return Layer{.name = name, .content = Layer::Symbol{name}, .spans = {{frame, frame}}};
+    };
+    // The host holds a piece for frame 1 whose world this site leaves out, and one for frame 4 that it holds.
+    MovieClip* host =
+        run.stage().addChild(make<MovieClip>(timeline(5, {symbol("shared@1.1", 1), symbol("shared@4.1", 4)})));
+    EXPECT_EQ(host->clip("shared@1.1")->numChildren(), 0);
+    host->gotoAndStop(4);
+    EXPECT_EQ(host->clip("shared@4.1")->numChildren(), 1);
+    EXPECT_THROW(makeClip("missing"), std::runtime_error) << "a clip that is no piece is still missed";
 }
 
 }  // namespace
