@@ -36,32 +36,53 @@ TEST(GunnersDeck, KnockingTheDeckhandOutWinsNothing) {
     EXPECT_TRUE(game.holds("entry = 4"));
 }
 
-/// Slim throws Mini at the ring of the given id ("" for the first): with the pointer, or with the finger.
-std::string throwAtRing(bool phone, const std::string& ring) {
-    return phone ? "doubletap vividIlim \n until vividIlim.state = throw_mini \n wait 0.3 \n drag vividIlim to "
-                   "circle_tip2" +
-                       ring + " \n"
-                 : "click kibboMini \n wait 0.1 \n click kibboMini +0 -35 \n click circle_tip2" + ring + " \n";
+/// Slim throws Mini at the target, a point or an element: with the pointer, or with the finger.
+std::string throwAt(bool phone, const std::string& target) {
+    return phone ? "doubletap vividIlim \n until vividIlim.state = throw_mini \n wait 0.3 \n drag vividIlim to " +
+                       target + " \n"
+                 : "click kibboMini \n wait 0.1 \n click kibboMini +0 -35 \n click " + target + " \n";
 }
 
-// The level's lesson: from the sand the throw falls short of the yard, without touching the yard's switch, and the
-// ladder is shown soon; from the cliff the same throw reaches the yard, and the lever's ring appears. The phone throws
-// from higher hands, so both layouts are played.
-TEST(GunnersDeck, TheThrowReachesTheYardOnlyFromTheCliff) {
-    for (const bool phone : {false, true}) {
-        support::TestGame game({.part = 1,
-                                .phone = phone,
-                                .entry = 4,
-                                .screen = phone ? std::optional(platform::Size{960, 540}) : std::nullopt});
-        game.play("until idle \n" + throwAtRing(phone, "") + "wait 4 \n until idle");
-        EXPECT_TRUE(game.holds("kibboMini.y > 300")) << phone;
-        game.wait(3);
-        EXPECT_TRUE(game.holds("tip_shema2 visible")) << phone;
+support::TestGame deckIn(bool phone) {
+    return support::TestGame({.part = 1,
+                              .phone = phone,
+                              .entry = 4,
+                              .screen = phone ? std::optional(platform::Size{960, 540}) : std::nullopt});
+}
 
-        game.play("click vividIlim \n click ladder3 \n until vividIlim.y < 330 and kibboMini.y < 330 \n until idle");
-        EXPECT_TRUE(game.holds("kibboBig.y < 250")) << "Big stays on his crag, clear of the two who throw";
-        game.play(throwAtRing(phone, "#2") + "until kibboMini.y < 180 within 4 \n until idle \n wait 1");
-        EXPECT_TRUE(game.holds("kibboMini.y < 130 and circle_tip2#3 visible")) << phone;
+// The level's lesson, one hint at a time: on the sand only the ladder is shown, and a throw from there (straight up
+// at the yard) falls back without showing any throw hint; from the cliff the throw's card and ring show, and the same
+// throw at the ring reaches the yard, where the card gives way to the lever's ring. The phone throws from higher
+// hands, so both layouts are played.
+TEST(GunnersDeck, EachHintShowsWhereItsStepWorks) {
+    for (const bool phone : {false, true}) {
+        support::TestGame game = deckIn(phone);
+        const std::string ladderMark = phone ? "edu_click" : "circle_tip2";
+        game.play("until idle \n wait 2.5");
+        EXPECT_TRUE(game.holds("tip_shema2 visible and " + ladderMark + " visible")) << phone;
+        EXPECT_TRUE(game.holds("tip_throw hidden and circle_tip2#2 hidden")) << phone;
+
+        game.play(throwAt(phone, "266 118") + "wait 4 \n until idle");
+        EXPECT_TRUE(game.holds("kibboMini.y > 300")) << phone;
+        EXPECT_TRUE(game.holds("tip_throw hidden and circle_tip2#2 hidden and tip_shema2 visible")) << phone;
+
+        game.play((phone ? "tap" : "click") + std::string(" ladder3 \n until every hero.y < 300 \n until idle"));
+        EXPECT_TRUE(game.holds("tip_throw visible and circle_tip2#2 visible and tip_shema2 hidden")) << phone;
+        game.play(throwAt(phone, "circle_tip2#2") + "until kibboMini.y < 180 within 4 \n until idle \n wait 1");
+        EXPECT_TRUE(game.holds("kibboMini.y < 130 and circle_tip2#3 visible and tip_throw hidden")) << phone;
+    }
+}
+
+// The three start as one group, so the first click moves them with nobody chosen; and the ladder stands well above
+// them, so that while they wait at its foot its upper half still takes the click that sends them up.
+TEST(GunnersDeck, TheFirstClicksMoveTheGroupAndTheLadderShowsAboveIt) {
+    for (const bool phone : {false, true}) {
+        support::TestGame game = deckIn(phone);
+        const std::string press = phone ? "tap" : "click";
+        game.play("until idle \n" + press + " 150 400 \n until idle");
+        EXPECT_TRUE(game.holds("every hero.x < 260")) << phone;
+        EXPECT_TRUE(game.holds("every hero.y > 400")) << phone;
+        game.play(press + " 186 300 \n until every hero.y < 300 within 10 \n until idle");
     }
 }
 
