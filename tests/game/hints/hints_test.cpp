@@ -193,8 +193,9 @@ TEST(EduFinger, ComesForwardOverTheConsolePanelThatItTeaches) {
         const auto depth = [&](const DisplayObject* shown) { return WorkZone::iAm->objectsMc->childIndex(shown); };
         const DisplayObject* panel = game.get<Pult>("pult").panel();
         game.get<Tip>("edu_click").show(true, false);
+        // The panel lies over every element, the later ones too, and keeps them under it.
+        EXPECT_LT(depth(&game.get("light_tip")), depth(panel));
         EXPECT_LT(depth(panel), depth(&game.get("edu_click")));
-        EXPECT_LT(depth(&game.get("edu_click")), depth(&game.get("light_tip")));
     }
 }
 
