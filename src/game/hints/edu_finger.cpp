@@ -2,6 +2,7 @@
 
 #include "game/characters/heroes/character_hero.h"
 #include "game/level/work_zone.h"
+#include "game/mechanisms/switches/pult.h"
 
 namespace kibbo {
 namespace {
@@ -28,12 +29,16 @@ MovieClip& EduFinger::gesture() {
     return variant ? *variant : *myMC;
 }
 
-/// Hidden elements lie at the bottom of the layer. It rises above those listed before it, and disturbs no other.
+/// Hidden elements lie at the bottom of the layer. It rises above those listed before it, and above the panel of a
+/// console among them, whose buttons it may be teaching; it disturbs no other.
 void EduFinger::returnToMyPlace() {
     int myPlace = parent()->childIndex(this);
     for (const PhysicsMovie* element : physWorld->physObjs) {
         if (element == this) break;
         myPlace = std::max(myPlace, parent()->childIndex(element));
+        const auto* console = dynamic_cast<const Pult*>(element);
+        if (console && console->panel() && console->panel()->parent() == parent())
+            myPlace = std::max(myPlace, parent()->childIndex(console->panel()));
     }
     parent()->addChildAt(this, myPlace);
 }

@@ -5,6 +5,7 @@
 #include "game/hints/window_help.h"
 #include "game/level/work_zone.h"
 #include "game/mechanisms/exits/exit.h"
+#include "game/mechanisms/switches/pult.h"
 #include "support/test_game.h"
 
 namespace kibbo {
@@ -183,6 +184,19 @@ TEST(EduFinger, ComesForwardWithoutSinkingAnythingElse) {
     EXPECT_LT(depth("aNotThrough"), depth("kibboBig"));
     EXPECT_LT(depth("kibboBig"), depth("edu_up"));
     EXPECT_LT(depth("edu_up"), depth("light_tip"));
+}
+
+TEST(EduFinger, ComesForwardOverTheConsolePanelThatItTeaches) {
+    for (const bool phone : {false, true}) {
+        TestGame game({.phone = phone,
+                       .level = withHero(R"(<pult x="300" y="440"/> <edu_click vis="0" arrow="2"/> <light_tip/>)")});
+        const auto depth = [&](const DisplayObject* shown) { return WorkZone::iAm->objectsMc->childIndex(shown); };
+        const DisplayObject* panel = game.get<Pult>("pult").panel();
+        game.get<Tip>("edu_click").show(true, false);
+        // The panel lies over every element, the later ones too, and keeps them under it.
+        EXPECT_LT(depth(&game.get("light_tip")), depth(panel));
+        EXPECT_LT(depth(panel), depth(&game.get("edu_click")));
+    }
 }
 
 TEST(WindowHelp, HoldsTheHeroesUntilItIsClosedAndNeverReturns) {

@@ -17,6 +17,8 @@ public:
 
     void createMyObject() override;
     void mouseDown() override;
+    /// The control panel, which lies in the console's layer over the elements listed before it.
+    const DisplayObject* panel() const { return control_mc.get(); }
 
     double bx = 0;  ///< attributes: the panel's place; 0 is the usual one
     double by = 0;
