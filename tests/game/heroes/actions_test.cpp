@@ -15,6 +15,18 @@ protected:
     static std::string pyramid() { return either(byIcon("kibboBig", -60), "swipe 500 350 by 0 -170"); }
     static std::string hang() { return either(byIcon("vividIlim", -61), "swipe 500 150 by 0 170"); }
     static std::string pickUpMini() { return either(byIcon("kibboMini", -35), "doubletap kibboMini"); }
+
+    /// Lets Mini go at `at`, where the aim points, and follows his flight from `from` for as long as the dots reach.
+    std::vector<engine::Point> letGoAndFollow(Yard& game, const std::string& at, engine::Point from) const {
+        game.play(phone() ? "release " + at : "click " + at);
+        std::vector<engine::Point> way{from};
+        for (int frame = 0; frame < 24 * kibbo::ThrowArrow::FLIGHT_DOTS * kibbo::ThrowArrow::FLIGHT_DOT_SECONDS + 2;
+             ++frame) {
+            way.push_back(game.mini().position());
+            game.frames(1);
+        }
+        return way;
+    }
 };
 INSTANTIATE_TEST_SUITE_P(, HeroActions, testing::Bool(), layoutName);
 
@@ -139,13 +151,7 @@ TEST_P(HeroActions, TheAimShowsTheWayThatMiniWillFly) {
         const std::vector<engine::Point> dots = arrow.flightDots();
         ASSERT_EQ(dots.size(), std::size_t(kibbo::ThrowArrow::FLIGHT_DOTS));
 
-        game.play(phone() ? "release " + at : "click " + at);
-        std::vector<engine::Point> way{from};
-        for (int frame = 0; frame < 24 * kibbo::ThrowArrow::FLIGHT_DOTS * kibbo::ThrowArrow::FLIGHT_DOT_SECONDS + 2;
-             ++frame) {
-            way.push_back(game.mini().position());
-            game.frames(1);
-        }
+        const std::vector<engine::Point> way = letGoAndFollow(game, at, from);
         for (const engine::Point dot : dots) EXPECT_LT(awayFrom(way, from + dot), 4) << dot.x << " " << dot.y;
     }
 }
@@ -200,13 +206,7 @@ TEST_P(HeroActions, TheAimEndsWhereMiniWouldBumpOrBeCaught) {
         EXPECT_GT(from.y + dots.back().y, *each.stopY);
 
         // And the aim was honest: Mini flies by every dot shown, and is stopped or caught before the next one.
-        game.play(phone() ? "release " + at : "click " + at);
-        std::vector<engine::Point> way{from};
-        for (int frame = 0; frame < 24 * kibbo::ThrowArrow::FLIGHT_DOTS * kibbo::ThrowArrow::FLIGHT_DOT_SECONDS + 2;
-             ++frame) {
-            way.push_back(game.mini().position());
-            game.frames(1);
-        }
+        const std::vector<engine::Point> way = letGoAndFollow(game, at, from);
         for (const engine::Point dot : dots) EXPECT_LT(awayFrom(way, from + dot), 4) << dot.x << " " << dot.y;
         if (each.caught) {
             EXPECT_EQ(game.mini().state(), "cable");
