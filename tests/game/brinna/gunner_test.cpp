@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "game/brinna/brinna_entry.h"
 #include "support/test_game.h"
 
 namespace kibbo {
@@ -43,20 +44,13 @@ std::string throwAt(bool phone, const std::string& target) {
                  : "click kibboMini \n wait 0.1 \n click kibboMini +0 -35 \n click " + target + " \n";
 }
 
-support::TestGame deckIn(bool phone) {
-    return support::TestGame({.part = 1,
-                              .phone = phone,
-                              .entry = 4,
-                              .screen = phone ? std::optional(platform::Size{960, 540}) : std::nullopt});
-}
-
 // The level's lesson, one hint at a time: on the sand only the ladder is shown, and a throw from there (straight up
 // at the yard) falls back without showing any throw hint; from the cliff the throw's card and ring show, and the same
 // throw at the ring reaches the yard, where the card gives way to the lever's ring. The phone throws from higher
 // hands, so both layouts are played.
 TEST(GunnersDeck, EachHintShowsWhereItsStepWorks) {
     for (const bool phone : {false, true}) {
-        support::TestGame game = deckIn(phone);
+        support::TestGame game = brinnaEntry(4, phone);
         const std::string ladderMark = phone ? "edu_click" : "circle_tip2";
         game.play("until idle \n wait 2.5");
         EXPECT_TRUE(game.holds("tip_shema2 visible and " + ladderMark + " visible")) << phone;
@@ -77,7 +71,7 @@ TEST(GunnersDeck, EachHintShowsWhereItsStepWorks) {
 // them, so that while they wait at its foot its upper half still takes the click that sends them up.
 TEST(GunnersDeck, TheFirstClicksMoveTheGroupAndTheLadderShowsAboveIt) {
     for (const bool phone : {false, true}) {
-        support::TestGame game = deckIn(phone);
+        support::TestGame game = brinnaEntry(4, phone);
         const std::string press = phone ? "tap" : "click";
         game.play("until idle \n" + press + " 150 400 \n until idle");
         EXPECT_TRUE(game.holds("every hero.x < 260")) << phone;

@@ -1,26 +1,19 @@
 #include <gtest/gtest.h>
 
-#include <optional>
 #include <string>
 
+#include "game/brinna/brinna_entry.h"
 #include "support/test_game.h"
 
 namespace kibbo {
 namespace {
-
-support::TestGame houndIn(bool phone) {
-    return support::TestGame({.part = 1,
-                              .phone = phone,
-                              .entry = 16,
-                              .screen = phone ? std::optional(platform::Size{960, 540}) : std::nullopt});
-}
 
 // Walking off the ledge into the pit before the lever is pulled is what a new player does first. The vine down the
 // pit's wall takes the whole group back up onto the ledge, by the pointer and by the finger (whose walk must be
 // tapped near the heroes' height, so it aims higher).
 TEST(HoundsPit, TheVineTakesWhoeverWalkedIntoThePitBackOntoTheLedge) {
     for (const bool phone : {false, true}) {
-        support::TestGame game = houndIn(phone);
+        support::TestGame game = brinnaEntry(16, phone);
         const std::string press = phone ? "tap" : "click";
         game.play("until idle \n click kibboBig \n " + press +
                   " ladder_v \n until every hero.y < 290 \n until idle \n " + press +
@@ -35,13 +28,13 @@ TEST(HoundsPit, TheVineTakesWhoeverWalkedIntoThePitBackOntoTheLedge) {
 // sees them, one who has not after a quarter of a minute does.
 TEST(HoundsPit, TheWordsComeOnlyToAPlayerWhoHasNotPulledTheLever) {
     {
-        support::TestGame waiting = houndIn(false);
+        support::TestGame waiting = brinnaEntry(16, false);
         waiting.play("until idle \n wait 3");
         EXPECT_TRUE(waiting.holds("tip hidden and circle_tip2 visible"));
         waiting.wait(14);
         EXPECT_TRUE(waiting.holds("tip visible"));
     }
-    support::TestGame quick = houndIn(false);
+    support::TestGame quick = brinnaEntry(16, false);
     quick.play("until idle \n click kibboBig \n click tribe_lever \n until blackman4 gone \n wait 15");
     EXPECT_TRUE(quick.holds("tip hidden and circle_tip2#1 visible"));
 }
