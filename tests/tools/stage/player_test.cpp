@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "game/characters/heroes/character_hero.h"
 #include "game/level/work_zone.h"
 #include "stage/script/finder.h"
 #include "stage/script/playthrough.h"
@@ -60,6 +61,17 @@ TEST(Player, ConditionsReadTheGame) {
     for (const char* untruth : {"ghost.x < 1000", "ghost.label != a", "every ghost hidden", "paused", "phone",
                                 "kibboBig touches aBlock#2", "kibboBig near 100 400 by 50", "web and won"}) {
         EXPECT_FALSE(game.holds(untruth)) << untruth;
+    }
+}
+
+// A level may drop its heroes in from above, as the cage does on the beach; until they land they take no order.
+TEST(Player, IdleWaitsForHeroesWhoDropIn) {
+    for (const bool phone : {false, true}) {
+        TestGame game({.part = 1, .phone = phone, .level = R"(<aBlock x="325" y="470" scaleX="7" scaleY="1"/>
+                                                              <kibboBig x="100" y="300"/>)"});
+        game.play("until idle");
+        EXPECT_EQ(game.get<kibbo::Character>("kibboBig").state(), "stand") << (phone ? "phone" : "web");
+        EXPECT_NEAR(game.get("kibboBig").y(), 400, 3) << (phone ? "phone" : "web");
     }
 }
 

@@ -36,7 +36,9 @@ bool isBusy(kibbo::CharacterHero* hero) {
     // A short drop, such as the one with which a level begins, is over before the state says anything of it.
     constexpr double DROPPING = 0.3;  // metres a second
     const bool drops = hero->isStanding() && !hero->myGrounds1() && hero->aBody && hero->velocity().y > DROPPING;
-    return drops || hero->isGoing() || hero->isFlying() || hero->isPushing() || hero->isClimbing();
+    // A hero who has had no state since the level began has not landed yet, and takes no order until he does.
+    const bool dropsIn = hero->state().empty() && hero->aBody && hero->myGroundsNil();
+    return drops || dropsIn || hero->isGoing() || hero->isFlying() || hero->isPushing() || hero->isClimbing();
 }
 
 template <class Screen>
