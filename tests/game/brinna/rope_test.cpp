@@ -47,18 +47,21 @@ TEST(RopeStone, DropsOnTheRunnerOfItsIdWhoShrieksAsItComes) {
     }
 }
 
-// The lookout is the caterpillar's: a jump from the square, ahead from the start or straight up under the planks,
-// falls short of it, by the pointer and by the finger.
-TEST(FolksGate, NobodyReachesTheLookoutButByTheCaterpillar) {
+// The lookout and its peg are the caterpillar's: a jump from the square, ahead from the start or straight up under the
+// planks, falls short of the lookout, and the peg above does not answer from the square, by the pointer and by the
+// finger.
+TEST(FolksGate, OnlyTheCaterpillarReachesTheLookoutAndItsPeg) {
     for (const bool phone : {false, true}) {
         support::TestGame game = brinnaEntry(18, phone);
+        const std::string press = phone ? "tap" : "click";
         const std::string ahead =
             phone ? "swipe kibboBig +0 -70 by 45 -45" : "click kibboBig \n click selected +60 -90";
         const std::string up = phone ? "swipe kibboBig +0 -70 by 0 -60" : "click kibboBig \n click selected +0 -90";
-        const std::string under = phone ? "tap 250 410" : "click 250 410";
-        game.play("until idle \n " + ahead + " \n wait 2 \n until idle \n " + under + " \n until idle \n " + up +
-                  " \n wait 2 \n until idle");
+        game.play("until idle \n " + ahead + " \n wait 2 \n until idle \n " + press + " 250 410 \n until idle \n " +
+                  up + " \n wait 2 \n until idle");
         EXPECT_TRUE(game.holds("every hero.y > 380 and not lost")) << phone;
+        game.play(press + " t6_rope_stone \n until idle \n " + press + " t6_rope_stone \n wait 1 \n until idle");
+        EXPECT_TRUE(game.holds("t6_rope_stone.label = off and blackman4 exists")) << phone;
     }
 }
 
