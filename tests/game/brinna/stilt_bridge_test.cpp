@@ -15,7 +15,7 @@ TEST(StiltBridge, TheWeightStoneKnocksTheWatchmanOutAndHoldsTheSlabsDownForGood)
         SCOPED_TRACE(phone ? "phone" : "web");
         support::TestGame game = brinnaEntry(17, phone);
         const std::string press = phone ? "tap" : "click";
-        game.play("until idle \n " + press + " kibboBig \n " + press + " 74 320 \n until blackman2.state = killed");
+        game.play("until idle \n " + press + " kibboBig \n " + press + " 68 320 \n until blackman2.state = killed");
         EXPECT_EQ(game.sounds().count("scream2"), 0);
         game.wait(0.25);
         EXPECT_EQ(game.sounds().count("scream2"), 0);
