@@ -53,6 +53,28 @@ TEST(Switch, ThatLocksUnderThePointerLetsGoOfIt) {
     EXPECT_EQ(lever.myMC->currentLabel(), "on");
 }
 
+// A plate that counts its presser by its own middle: a weight stone that covers the middle holds it on, one that only
+// overlaps its edge does not, and a crate, which is no presser, never does.
+TEST(Switch, OfContactCentreCountsAPresserOnlyOverItsMiddle) {
+    struct Case {
+        const char* weight;
+        const char* at;  // where it rests on the floor
+        bool on;
+    };
+    const Case cases[]{{"stone1_black5", R"(x="300" y="400")", true},
+                       {"stone1_black5", R"(x="262" y="400")", false},
+                       {"box1", R"(x="300" y="375")", false}};
+    for (const Case& test : cases) {
+        TestGame game({.part = 1,
+                       .level = std::string(R"(<turf x="0" y="400" scaleX="6.5"/>
+                                               <pr1 x="300" y="394" autoOn="1" bullet_s="0.1"/> <)") +
+                                test.weight + " " + test.at + R"( myDensity="1"/>)"});
+        game.wait(0.6);
+        EXPECT_EQ(game.get<PhysicsSwitcher>("pr1").myMC->currentLabel(), test.on ? "on" : "off")
+            << test.weight << " at " << test.at;
+    }
+}
+
 TEST(Lift, RunsWhileAnyOfItsSwitchesIsOnAndStopsExactlyAtItsEnds) {
     TestGame game({.level = withBig(R"(<chainLift x="450" y="400" id="1" dy="-101"/>
                                        <switch x="500" y="100" id="1"/> <switch x="600" y="100" id="1"/>)")});

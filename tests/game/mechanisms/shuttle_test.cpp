@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "game/mechanisms/platforms/physics_moving.h"
+#include "game/mechanisms/switches/physics_switcher.h"
 #include "support/test_game.h"
 
 namespace kibbo {
@@ -37,6 +38,28 @@ TEST(Shuttle, MirrorsAndSoundsAtTheTurnsItsTagAndLevelAskFor) {
         EXPECT_NEAR(shuttle.y(), 300, 1.5) << "a level shuttle keeps its height";
         EXPECT_EQ(game.sounds().count("hit_soft"), test.sounds);
     }
+}
+
+// A slab of a stilt bridge: while a switch of its id is on it is no longer driven, drops and rests on the stilts
+// 2 px below its lowest point; let go, it turns there at once and is driven back up.
+TEST(Shuttle, ThatIsHeldRestsWhereItFallsAndWhenLetGoIsDrivenOnFromThere) {
+    TestGame game({.part = 1, .level = R"(<turf x="100" y="314" scaleX="2"/> <switchAlways x="20" y="20" id="1"/>
+                               <stone_1 x="200" y="200" dy="100" speed="2" id="1"/>)"});
+    auto& slab = game.get<PhysicsMoving>("stone_1");
+    auto& plate = game.get<PhysicsSwitcher>("switchAlways");
+    game.wait(0.5);
+    EXPECT_NEAR(slab.y(), 232, 6) << "driven down at 64 px a second";
+
+    plate.changeSwitcherState_();
+    game.wait(1.5);
+    EXPECT_NEAR(slab.y(), 302, 1) << "it rests on the stilts, not at the end of its way";
+    game.wait(1);
+    EXPECT_NEAR(slab.y(), 302, 1) << "held, it is not driven";
+
+    plate.changeSwitcherState_();
+    game.wait(1);
+    EXPECT_NEAR(slab.y(), 236, 8) << "it turned at its end and is driven up";
+    EXPECT_NEAR(slab.x(), 200, 0.5);
 }
 
 }  // namespace
