@@ -5,6 +5,12 @@
 
 #include "engine/display/colour.h"
 
+#if defined(__wasm_simd128__)
+#include <wasm_simd128.h>
+#elif defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 /// Marks an inner loop, which is then compiled a second time for processors with wide registers. Not under TSan, which
 /// cannot run the code that picks one of the two as the program starts.
 #if defined(__x86_64__) && !defined(__clang__) && !defined(__SANITIZE_THREAD__)
@@ -53,6 +59,28 @@ template <class Vector>
 /// All bits are set in the first `count` lanes, and none in the others.
 [[gnu::always_inline]] inline Pixels first(int count) {
     return Pixels((INDICES - count) >> 31);
+}
+
+/// Whether any bit of any lane is set. Taking the lanes out one by one would cost more than it saves.
+[[gnu::always_inline]] inline bool anyBits(Pixels pixels) {
+#if defined(__wasm_simd128__)
+    v128_t halves[2];
+    std::memcpy(halves, &pixels, sizeof halves);
+    return wasm_v128_any_true(wasm_v128_or(halves[0], halves[1]));
+#elif defined(__SSE2__)
+    __m128i halves[2];
+    std::memcpy(halves, &pixels, sizeof halves);
+    return _mm_movemask_epi8(_mm_cmpeq_epi8(_mm_or_si128(halves[0], halves[1]), _mm_setzero_si128())) != 0xFFFF;
+#else
+    using Quads [[gnu::vector_size(32)]] = std::uint64_t;
+    const Quads quads = Quads(pixels);
+    return (quads[0] | quads[1] | quads[2] | quads[3]) != 0;
+#endif
+}
+
+/// Whether every lane is opaque.
+[[gnu::always_inline]] inline bool allOpaque(Pixels pixels) {
+    return !anyBits(~pixels & 0xFF000000);
 }
 
 /// What is not a number becomes 0.
