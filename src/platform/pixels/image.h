@@ -8,7 +8,8 @@
 
 namespace platform {
 
-/// Premultiplied 0xAARRGGBB pixels, row after row without gaps, and what is known of them.
+/// Premultiplied pixels, row after row without gaps, and what is known of them. Alpha is the top byte; where red and
+/// blue lie, `lanes::pixelOf` says.
 class Image {
 public:
     /// The cover of two areas together has the bits of both.

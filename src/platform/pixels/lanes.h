@@ -19,7 +19,7 @@
 #define KIBBO_WIDE
 #endif
 
-/// Arithmetic on eight neighbouring pixels at once. A pixel is premultiplied 0xAARRGGBB.
+/// Arithmetic on eight neighbouring pixels at once. A pixel is premultiplied, with alpha in its top byte.
 namespace platform::lanes {
 
 constexpr int COUNT = 8;
@@ -33,10 +33,24 @@ using Pairs [[gnu::vector_size(32)]] = std::uint16_t;
 constexpr Ints INDICES{0, 1, 2, 3, 4, 5, 6, 7};
 constexpr Floats CENTRES{0.5f, 1.5f, 2.5f, 3.5f, 4.5f, 5.5f, 6.5f, 7.5f};
 
+/// Where red and blue lie in a pixel. Blending treats every channel alike, so only what makes a pixel of a colour, or
+/// hands pixels to others, minds their order. In the browser a pixel's bytes in memory are R, G, B, A, as a canvas
+/// takes them, so that the finished picture goes to the page as it is; on the desktop they are Cairo's.
+#if defined(__EMSCRIPTEN__)
+constexpr int RED_SHIFT = 0, BLUE_SHIFT = 16;
+#else
+constexpr int RED_SHIFT = 16, BLUE_SHIFT = 0;
+#endif
+
+/// A pixel of alpha and three channels from 0 to 255, already premultiplied.
+constexpr std::uint32_t pixelOf(std::uint32_t alpha, std::uint32_t red, std::uint32_t green, std::uint32_t blue) {
+    return alpha << 24 | red << RED_SHIFT | green << 8 | blue << BLUE_SHIFT;
+}
+
 inline std::uint32_t pixelOf(engine::Colour colour) {
     const float alpha = std::clamp(colour.alpha, 0.0f, 1.0f) * 255;
     const auto channel = [alpha](float value) { return std::uint32_t(value * alpha + 0.5f); };
-    return channel(1) << 24 | channel(colour.red) << 16 | channel(colour.green) << 8 | channel(colour.blue);
+    return pixelOf(channel(1), channel(colour.red), channel(colour.green), channel(colour.blue));
 }
 
 template <class Vector = Pixels>
