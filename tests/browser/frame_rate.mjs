@@ -1,25 +1,31 @@
-// frame_rate.mjs [--size WxH] [--slower N] [--part N] [--profile] [ENTRY...]: a benchmark. Opens each entry of a part
-// in Chromium, which draws without a graphics card here, and prints the pictures a second that it holds while the
-// player looks on, and what each costs the page's thread. The game asks for 24. `--slower 4` makes the processor four
-// times slower, as a weak phone's is. `--profile` also tells where the thread's time went.
+// frame_rate.mjs [--size WxH] [--slower N] [--part N] [--phone] [--profile] [ENTRY...]: a benchmark. Opens each entry
+// of a part in Chromium, which draws without a graphics card here, and prints the pictures a second that it holds while
+// the player looks on, and what each costs the page's thread. The game asks for 24. `--slower 4` makes the processor
+// four times slower, as a weak phone's is. `--phone` opens it on a phone lying on its side, with two pixels to a point
+// (1688x780 unless `--size` says), which shows the phone layout. `--profile` also tells where the thread's time went.
 import fs from 'node:fs';
 import path from 'node:path';
 import { parseArgs } from 'node:util';
 import { ROOT } from '../../tools/web/site.mjs';
 import { PROBE } from './built.mjs';
-import { visit } from './visitor.mjs';
+import { PHONE, visit } from './visitor.mjs';
 
 const SECONDS = 5;
 const { values, positionals } = parseArgs({
   options: {
-    size: { type: 'string', default: '1404x1080' },
+    size: { type: 'string' },
     slower: { type: 'string', default: '1' },
     part: { type: 'string', default: '4' },
+    phone: { type: 'boolean' },
     profile: { type: 'boolean' },
   },
   allowPositionals: true,
 });
-const [width, height] = values.size.split('x').map(Number);
+const size = values.size ?? (values.phone ? '1688x780' : '1404x1080');
+const [width, height] = size.split('x').map(Number);
+const device = values.phone
+  ? { ...PHONE, viewport: { width: width / 2, height: height / 2 }, deviceScaleFactor: 2 }
+  : { viewport: { width, height } };
 const slower = Number(values.slower);
 const walkthroughs = path.join(ROOT, `tests/walkthroughs/part${values.part}`);
 const all = fs.existsSync(walkthroughs) ? new Set(fs.readdirSync(walkthroughs).map((file) => parseInt(file, 10))) : [];
@@ -92,14 +98,14 @@ function sharesOf({ nodes, samples, timeDeltas }) {
   return { shares: [...shares].sort((a, b) => b[1] - a[1]), stages: [...stages] };
 }
 
-await visit({ viewport: { width, height }, part: Number(values.part) }, async (visitor) => {
+await visit({ ...device, part: Number(values.part) }, async (visitor) => {
   const session = await visitor.page.context().newCDPSession(visitor.page);
   // Downloads behind the menu would count against the first entries.
   await visitor.page.route(/\.ogg/, () => {});
   await visitor.open();
   await visitor.play('until screen = menu');
   await session.send('Profiler.enable');
-  console.log(`${values.size}, the processor ${slower} times slower`);
+  console.log(`${size}${values.phone ? ' on a phone' : ''}, the processor ${slower} times slower`);
   for (const entry of chosen) {
     await visitor.ask('openEntry', entry);
     await visitor.play('until screen = level \n wait 1');

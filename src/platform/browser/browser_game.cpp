@@ -88,7 +88,7 @@ void BrowserGame::draw() {
     stale_ = false;
     drawnFrame_ = runtime_.frameCount();
     const std::vector<engine::PixelRect> areas = renderer_->render(runtime_.stage(), *picture_, viewport_.view());
-    canvas_->show(static_cast<const PageSurface&>(*picture_).image(), areas);
+    canvas_->show(areas);
 }
 
 int BrowserGame::nextEntry() const {
@@ -98,8 +98,8 @@ int BrowserGame::nextEntry() const {
 void BrowserGame::resize(Size window) {
     viewport_ = {stageSize_, window};
     renderer_.emplace(painter_);
-    canvas_.emplace(viewport_.area);
     picture_ = painter_.makeSurface(viewport_.area.width, viewport_.area.height);
+    canvas_.emplace(viewport_.area, static_cast<const PageSurface&>(*picture_).image());
     stale_ = true;
 }
 

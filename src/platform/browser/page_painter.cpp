@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "platform/browser/imports.h"
+#include "platform/pixels/lanes.h"
 
 namespace platform {
 
@@ -18,31 +19,11 @@ bool isLettering(const Font& font) {
     return font.face == TextFormat::Face::lettering;
 }
 
-/// From a canvas's bytes R, G, B, A, not premultiplied, to premultiplied 0xAARRGGBB.
+/// From a canvas's pixel, not premultiplied, to one of ours: both have their bytes in the same order, alpha last.
 std::uint32_t premultiplied(std::uint32_t straight) {
     const std::uint32_t alpha = straight >> 24;
-    const auto channel = [alpha](std::uint32_t value) { return (value * alpha + 127) / 255; };
-    return alpha << 24 | channel(straight & 0xFF) << 16 | channel(straight >> 8 & 0xFF) << 8 |
-           channel(straight >> 16 & 0xFF);
-}
-
-/// From an opaque pixel 0xAARRGGBB to bytes R, G, B, A. The picture is opaque, since the renderer lays it on a
-/// background.
-std::uint32_t swapped(std::uint32_t pixel) {
-    return (pixel & 0xFF00FF00) | (pixel >> 16 & 0xFF) | (pixel & 0xFF) << 16;
-}
-
-/// The same for a row, four pixels to an instruction: the whole picture may change in a frame.
-void swapRow(const std::uint32_t* from, std::uint32_t* to, int count) {
-    using Bytes [[gnu::vector_size(16)]] = std::uint8_t;
-    int x = 0;
-    for (; x + 4 <= count; x += 4) {
-        Bytes bytes;
-        std::memcpy(&bytes, from + x, sizeof bytes);
-        bytes = __builtin_shufflevector(bytes, bytes, 2, 1, 0, 3, 6, 5, 4, 7, 10, 9, 8, 11, 14, 13, 12, 15);
-        std::memcpy(to + x, &bytes, sizeof bytes);
-    }
-    for (; x < count; ++x) to[x] = swapped(from[x]);
+    const auto channel = [&](int shift) { return ((straight >> shift & 0xFF) * alpha + 127) / 255 << shift; };
+    return alpha << 24 | channel(16) | channel(8) | channel(0);
 }
 
 std::uint32_t over(std::uint32_t top, std::uint32_t bottom) {
@@ -65,18 +46,15 @@ void PageSurface::write(std::string_view text, const Font& font, const Matrix& t
         if (letters[i] >> 24) pixels[i] = over(premultiplied(letters[i]), pixels[i]);
 }
 
-PageCanvas::PageCanvas(const PixelRect& place) : width_(place.width), straight_(std::size_t(place.area())) {
-    canvas::place(place.x, place.y, place.width, place.height, straight_.data());
+PageCanvas::PageCanvas(const PixelRect& place, const Image& picture) {
+    // The picture is opaque, since the renderer lays it on a background, so its pixels are those that a canvas takes.
+    static_assert(lanes::RED_SHIFT == 0 && lanes::BLUE_SHIFT == 16);
+    canvas::place(place.x, place.y, picture.width(), picture.height(), picture.at(0, 0));
 }
 
-void PageCanvas::show(const Image& picture, std::span<const PixelRect> areas) {
-    for (const PixelRect& area : areas) {
-        if (area.empty()) continue;
-        for (int y = area.y; y < area.bottom(); ++y) {
-            swapRow(picture.at(area.x, y), &straight_[std::size_t(y) * width_ + area.x], area.width);
-        }
-        canvas::show(area.x, area.y, area.width, area.height);
-    }
+void PageCanvas::show(std::span<const PixelRect> areas) {
+    for (const PixelRect& area : areas)
+        if (!area.empty()) canvas::show(area.x, area.y, area.width, area.height);
 }
 
 std::unique_ptr<Surface> PagePainter::makeSurface(int width, int height) {

@@ -19,19 +19,15 @@ public:
                engine::Colour colour) override;
 };
 
-/// The canvas that the player sees, at a place in the window's device pixels. One exists at a time.
+/// The canvas that the player sees, at a place in the window's device pixels, showing a picture. One exists at a time.
 class PageCanvas {
 public:
-    explicit PageCanvas(const engine::PixelRect& place);
+    PageCanvas(const engine::PixelRect& place, const Image& picture);
     PageCanvas(const PageCanvas&) = delete;
     PageCanvas& operator=(const PageCanvas&) = delete;
 
-    /// Hands the canvas the areas of an opaque picture that have changed, one call each.
-    void show(const Image& picture, std::span<const engine::PixelRect> areas);
-
-private:
-    int width_;
-    std::vector<std::uint32_t> straight_;  ///< the picture's pixels as the canvas takes them: bytes R, G, B, A
+    /// Hands the canvas the areas of the picture that have changed, one call each.
+    void show(std::span<const engine::PixelRect> areas);
 };
 
 class PagePainter final : public engine::Painter {

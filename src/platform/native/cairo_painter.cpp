@@ -6,6 +6,7 @@
 
 #include "platform/native/fonts.h"
 #include "platform/pixels/brush.h"
+#include "platform/pixels/lanes.h"
 
 namespace platform {
 
@@ -14,6 +15,9 @@ using namespace engine;
 namespace {
 
 using Context = std::unique_ptr<cairo_t, decltype(&cairo_destroy)>;
+
+/// Cairo's pixels are premultiplied 0xAARRGGBB, as ours are on the desktop.
+static_assert(lanes::RED_SHIFT == 16 && lanes::BLUE_SHIFT == 0);
 
 Context contextOn(const std::uint32_t* pixels, int width, int height) {
     auto* bytes = reinterpret_cast<unsigned char*>(const_cast<std::uint32_t*>(pixels));

@@ -96,26 +96,36 @@ public:
     bool meets(const PixelRect& area) const { return area.y < place_.bottom() && area.bottom() > place_.y; }
 
     void lookThrough(const Plan& plan) {
-        const Image& source = *plan.piece->source;
         const PixelRect strip = plan.area.intersection(place_);
-        const int dx = plan.aligned ? int(plan.back.tx) : 0, dy = plan.aligned ? int(plan.back.ty) : 0;
         const auto begin = std::lower_bound(bare_.begin(), bare_.end(), strip.x / CELL);
         const auto end = std::lower_bound(begin, bare_.end(), cellsFor(strip.right()));
+        if (begin == end) return;
+        // Whatever a cell asks of the plan but its columns is the same all along the row.
+        const Image& source = *plan.piece->source;
+        const int dx = plan.aligned ? int(plan.back.tx) : 0, dy = plan.aligned ? int(plan.back.ty) : 0;
+        const std::uint8_t* top = plan.aligned ? source.coversAlong(strip.y + dy) : nullptr;
+        const std::uint8_t* bottom = plan.aligned ? source.coversAlong(strip.bottom() - 1 + dy) : nullptr;
+        const bool whole = plan.piece->alpha >= 1, fullHeight = strip.y == place_.y && strip.height == place_.height;
+        bool anyCovered = false;
         for (auto next = end; next != begin;) {
             const int column = *--next;
             const int left = std::max(column * CELL, strip.x), right = std::min(column * CELL + CELL, strip.right());
-            const PixelRect part{left, strip.y, right - left, strip.height};
-            const auto cover = plan.aligned ? source.coverOfCell(part.moved(dx, dy)) : plan.resampledCoverOf(part);
+            const auto cover = plan.aligned ? Image::coverBetween(top, bottom, left + dx, right - 1 + dx)
+                                            : plan.resampledCoverOf({left, strip.y, right - left, strip.height});
             if (cover == Image::Cover::none) continue;
-            const bool opaque = cover == Image::Cover::fully && plan.piece->alpha >= 1;
+            const bool opaque = whole && cover == Image::Cover::fully;
             Cell& cell = cells_[column];
             steps_.push_back({&plan, column, cell.depth++, opaque});
             cell.stack = Hash(cell.stack, plan.identity).value();
             cell.rearStack = plan.still ? Hash(cell.rearStack, plan.identity).value() : emptyStack_;
             if (!plan.still) cell.frontDepth = cell.depth;
-            cell.covered = opaque && part == areaOf(column, column);
+            // The part of the cell that the plan reaches is all of it.
+            cell.covered = opaque && fullHeight && left == column * CELL &&
+                           right == std::min(column * CELL + CELL, place_.right());
+            anyCovered = anyCovered || cell.covered;
         }
-        bare_.erase(std::remove_if(begin, end, [this](int column) { return cells_[column].covered; }), end);
+        if (anyCovered)
+            bare_.erase(std::remove_if(begin, end, [this](int column) { return cells_[column].covered; }), end);
     }
 
     /// Settles what each cell needs, and notes that it is going to have it.

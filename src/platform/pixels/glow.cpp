@@ -106,7 +106,7 @@ std::array<std::uint32_t, 256> shades(Colour colour) {
     for (int level = 0; level < 256; ++level) {
         const float alpha = float(level) * std::clamp(colour.alpha, 0.0f, 1.0f);
         const auto channel = [alpha](float value) { return std::uint32_t(value * alpha + 0.5f); };
-        table[level] = channel(1) << 24 | channel(colour.red) << 16 | channel(colour.green) << 8 | channel(colour.blue);
+        table[level] = lanes::pixelOf(channel(1), channel(colour.red), channel(colour.green), channel(colour.blue));
     }
     return table;
 }

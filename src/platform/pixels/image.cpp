@@ -43,6 +43,7 @@ Window windowOn(std::uint32_t* pixels, int width, const PixelRect& area) {
                                            std::uint32_t opacity, Surface::Blend blend) {
     const int count = window.area.width - x;
     std::uint32_t* to = row + x;
+    if (blend == Surface::Blend::over && !anyBits(source)) return;
     if (opacity != 255) source = scaled(source, Pixels{} + opacity);
     if (blend == Surface::Blend::over)
         window.put(to, x, over(count < COUNT ? source & first(count) : source, window.get(to, x, count)), count);
@@ -50,12 +51,20 @@ Window windowOn(std::uint32_t* pixels, int width, const PixelRect& area) {
         window.put(to, x, scaled(window.get(to, x, count), (source | ~first(count)) >> 24), count);
 }
 
+/// Whole vectors are laid over in a loop of their own, without minding the end of the row. What is transparent is
+/// passed over, and what is opaque replaces what lies below, which gives the same pixels as blending them.
 KIBBO_WIDE void blitRows(Window to, const std::uint32_t* from, int stride, std::uint32_t opacity,
                          Surface::Blend blend) {
-    const int plain = opacity == 255 && blend == Surface::Blend::over ? to.area.width / COUNT * COUNT : 0;
+    const int whole = blend == Surface::Blend::over ? to.area.width / COUNT * COUNT : 0;
+    const Pixels factor = Pixels{} + opacity;
     for (int y = 0; y < to.area.height; ++y, to.corner += to.stride, from += stride) {
-        for (int x = 0; x < plain; x += COUNT) store(to.corner + x, over(load(from + x), load(to.corner + x)));
-        for (int x = plain; x < to.area.width; x += COUNT) combine(to, to.corner, x, load(from + x), opacity, blend);
+        for (int x = 0; x < whole; x += COUNT) {
+            Pixels top = load(from + x);
+            if (!anyBits(top)) continue;
+            if (opacity != 255) top = scaled(top, factor);
+            store(to.corner + x, opacity == 255 && allOpaque(top) ? top : over(top, load(to.corner + x)));
+        }
+        for (int x = whole; x < to.area.width; x += COUNT) combine(to, to.corner, x, load(from + x), opacity, blend);
     }
 }
 

@@ -8,7 +8,8 @@
 
 namespace platform {
 
-/// Premultiplied 0xAARRGGBB pixels, row after row without gaps, and what is known of them.
+/// Premultiplied pixels, row after row without gaps, and what is known of them. Alpha is the top byte; where red and
+/// blue lie, `lanes::pixelOf` says.
 class Image {
 public:
     /// The cover of two areas together has the bits of both.
@@ -35,11 +36,19 @@ public:
 
     /// The same, and quicker, for an area that is no larger than a cell.
     Cover coverOfCell(const engine::PixelRect& area) const {
+        return coverBetween(coversAlong(area.y), coversAlong(area.bottom() - 1), area.x, area.right() - 1);
+    }
+
+    /// For many cells of one row: the covers of the squares that a row of pixels crosses, from the left.
+    const std::uint8_t* coversAlong(int y) const {
         survey();
-        const unsigned left = unsigned(area.x) / PATCH, right = unsigned(area.right() - 1) / PATCH;
-        const std::uint8_t* top = &covers_[unsigned(area.y) / PATCH * patchesAcross()];
-        const std::uint8_t* bottom = &covers_[unsigned(area.bottom() - 1) / PATCH * patchesAcross()];
-        return Cover(top[left] | top[right] | bottom[left] | bottom[right]);
+        return &covers_[unsigned(y) / PATCH * patchesAcross()];
+    }
+
+    /// The cover from column `left` to `right`, both included, and from the row of `top` to that of `bottom`.
+    static Cover coverBetween(const std::uint8_t* top, const std::uint8_t* bottom, int left, int right) {
+        const unsigned first = unsigned(left) / PATCH, last = unsigned(right) / PATCH;
+        return Cover(top[first] | top[last] | bottom[first] | bottom[last]);
     }
 
     /// Whether it has never been edited.

@@ -5,6 +5,12 @@
 
 #include "engine/display/colour.h"
 
+#if defined(__wasm_simd128__)
+#include <wasm_simd128.h>
+#elif defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 /// Marks an inner loop, which is then compiled a second time for processors with wide registers. Not under TSan, which
 /// cannot run the code that picks one of the two as the program starts.
 #if defined(__x86_64__) && !defined(__clang__) && !defined(__SANITIZE_THREAD__)
@@ -13,7 +19,7 @@
 #define KIBBO_WIDE
 #endif
 
-/// Arithmetic on eight neighbouring pixels at once. A pixel is premultiplied 0xAARRGGBB.
+/// Arithmetic on eight neighbouring pixels at once. A pixel is premultiplied, with alpha in its top byte.
 namespace platform::lanes {
 
 constexpr int COUNT = 8;
@@ -27,10 +33,24 @@ using Pairs [[gnu::vector_size(32)]] = std::uint16_t;
 constexpr Ints INDICES{0, 1, 2, 3, 4, 5, 6, 7};
 constexpr Floats CENTRES{0.5f, 1.5f, 2.5f, 3.5f, 4.5f, 5.5f, 6.5f, 7.5f};
 
+/// Where red and blue lie in a pixel. Blending treats every channel alike, so only what makes a pixel of a colour, or
+/// hands pixels to others, minds their order. In the browser a pixel's bytes in memory are R, G, B, A, as a canvas
+/// takes them, so that the finished picture goes to the page as it is; on the desktop they are Cairo's.
+#if defined(__EMSCRIPTEN__)
+constexpr int RED_SHIFT = 0, BLUE_SHIFT = 16;
+#else
+constexpr int RED_SHIFT = 16, BLUE_SHIFT = 0;
+#endif
+
+/// A pixel of alpha and three channels from 0 to 255, already premultiplied.
+constexpr std::uint32_t pixelOf(std::uint32_t alpha, std::uint32_t red, std::uint32_t green, std::uint32_t blue) {
+    return alpha << 24 | red << RED_SHIFT | green << 8 | blue << BLUE_SHIFT;
+}
+
 inline std::uint32_t pixelOf(engine::Colour colour) {
     const float alpha = std::clamp(colour.alpha, 0.0f, 1.0f) * 255;
     const auto channel = [alpha](float value) { return std::uint32_t(value * alpha + 0.5f); };
-    return channel(1) << 24 | channel(colour.red) << 16 | channel(colour.green) << 8 | channel(colour.blue);
+    return pixelOf(channel(1), channel(colour.red), channel(colour.green), channel(colour.blue));
 }
 
 template <class Vector = Pixels>
@@ -53,6 +73,28 @@ template <class Vector>
 /// All bits are set in the first `count` lanes, and none in the others.
 [[gnu::always_inline]] inline Pixels first(int count) {
     return Pixels((INDICES - count) >> 31);
+}
+
+/// Whether any bit of any lane is set. Taking the lanes out one by one would cost more than it saves.
+[[gnu::always_inline]] inline bool anyBits(Pixels pixels) {
+#if defined(__wasm_simd128__)
+    v128_t halves[2];
+    std::memcpy(halves, &pixels, sizeof halves);
+    return wasm_v128_any_true(wasm_v128_or(halves[0], halves[1]));
+#elif defined(__SSE2__)
+    __m128i halves[2];
+    std::memcpy(halves, &pixels, sizeof halves);
+    return _mm_movemask_epi8(_mm_cmpeq_epi8(_mm_or_si128(halves[0], halves[1]), _mm_setzero_si128())) != 0xFFFF;
+#else
+    using Quads [[gnu::vector_size(32)]] = std::uint64_t;
+    const Quads quads = Quads(pixels);
+    return (quads[0] | quads[1] | quads[2] | quads[3]) != 0;
+#endif
+}
+
+/// Whether every lane is opaque.
+[[gnu::always_inline]] inline bool allOpaque(Pixels pixels) {
+    return !anyBits(~pixels & 0xFF000000);
 }
 
 /// What is not a number becomes 0.

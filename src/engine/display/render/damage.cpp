@@ -14,6 +14,7 @@ PixelRect inWholeCells(const PixelRect& area) {
     return PixelRect::fromEdges(down(area.x), down(area.y), up(area.right()), up(area.bottom()));
 }
 
+/// No two of the areas are worth merging, before and after.
 void addArea(std::vector<PixelRect>& areas, PixelRect area) {
     area = inWholeCells(area);
     for (std::size_t i = 0; i < areas.size();) {
@@ -22,10 +23,12 @@ void addArea(std::vector<PixelRect>& areas, PixelRect area) {
             ++i;
             continue;
         }
+        // An area that holds the new one merges with no other, so it need not be tried again.
+        const bool grown = both != areas[i];
         area = both;
         areas[i] = areas.back();
         areas.pop_back();
-        i = 0;
+        i = grown ? 0 : areas.size();
     }
     areas.push_back(area);
 }
