@@ -28,15 +28,6 @@ TEST_P(HeroClimbing, AGroupClimbsUpAndDownInTurn) {
     }
 }
 
-TEST_P(HeroClimbing, OneWhoDropsOffAnEdgeOnHisWayToALadderStillClimbsIt) {
-    // Mini stands alone on a pillar; the ladder to the loft is beyond its edge, so his walk there drops him 120 px.
-    Yard game({.phone = phone(),
-               .level = FLOOR + LOFT + R"(<turf x="0" y="300" scaleX="1.2" scaleY="1.2"/> <ladder x="330" y="220"/>)" +
-                        hero("kibboMini", 60, 300)});
-    game.play("click ladder \n until kibboMini.state = climb within 8");
-    game.expectAllStandAt(235);
-}
-
 TEST_P(HeroClimbing, ACableCarriesTheGroupOverAGap) {
     Yard game({.phone = phone(),
                .level = R"(<turf x="-50" y="420" scaleX="2.9"/> <turf x="400" y="420" scaleX="3"/>

@@ -2,8 +2,6 @@
 
 #include "game/characters/heroes/character_hero.h"
 
-#include <utility>
-
 #include "engine/display/stage.h"
 #include "game/app/game.h"
 #include "game/frame/design_space.h"
@@ -163,12 +161,8 @@ void CharacterHero::onStand() {
 
 void CharacterHero::statePostReaction() {
     if (isItSpecialState(prevState)) everySpecAction(false, std::string(prevState), false);
-    // One who walked off an edge on his way to a ladder lands, and makes for it again; anything else forgets it.
-    ClimbingBase* fellToward = std::exchange(fallToLadder, nullptr);
-    if (isFlying()) fallToLadder = fellToward;
     if (isStanding()) {
         if (gotoLadder) climb(gotoLadder, false, false, false);
-        if (fellToward && prevState == _FLY) climb(fellToward, false, false, true);
         makePendingJump();
     } else {
         setMouseHint({});

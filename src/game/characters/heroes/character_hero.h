@@ -198,8 +198,6 @@ public:
     ClimbingBase* prevLadder = nullptr;  ///< left last; forgotten on landing
     ClimbingBase* waitLadder = nullptr;
     ClimbingBase* gotoLadder = nullptr;
-    /// The ladder that a walker was on his way to when he walked off an edge: he makes for it again once he lands.
-    ClimbingBase* fallToLadder = nullptr;
 
     // Special actions and throwing (hero_actions.cpp).
 

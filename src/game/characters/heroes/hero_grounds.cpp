@@ -44,10 +44,7 @@ void CharacterHero::setOnGround(bool on) {
     if (on) {
         if (!isActiveState() || isFlying()) setState(_STAND);
     } else if (!isFlying() && !isClimbing()) {
-        const bool walkedOff = isGoing();
-        ClimbingBase* heading = gotoLadder;
         setState(_FLY);
-        if (walkedOff && isFlying()) fallToLadder = heading;
         if (isFlying()) showAnimation(_FLY_DOWN);
     }
 }
