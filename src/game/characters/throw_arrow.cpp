@@ -22,6 +22,8 @@ ThrowArrow::ThrowArrow(PhysicsWorld& world)
       in_mc(i_mc->child("in_mc")),
       restScale_(in_mc->scaleX()) {
     mouseEnabled = mouseChildren = false;
+    // Drawn towards the pointer, it lies over a target close by: the press that throws must reach the field under it.
+    i_mc->decorative = true;
 }
 
 void ThrowArrow::setEventListeners(bool on) {

@@ -45,6 +45,18 @@ TEST(SlingShot, HoldsItsStoneUntilTheShotAndKeepsToItsAngles) {
     EXPECT_EQ(game.sounds().count("hit_apple"), 1);
 }
 
+TEST(SlingShot, ShootsOnAClickOnItsOwnAimingArrow) {
+    // A target close by lies under the arrow's picture; the click there is a click on the level, which shoots.
+    for (const Point target : {Point{188, 350}, Point{170, 330}}) {
+        TestGame game({.level = beside(R"(<slingshot x="130" y="342"/>)")});
+        game.play("until idle \n click kibboBig \n click slingshot \n wait 0.5 \n click " +
+                  std::to_string(int(target.x)) + " " + std::to_string(int(target.y)));
+        game.play("until small_stone visible within 1");
+        game.frames(1);
+        EXPECT_GT(game.get<PhysicsMovie>("small_stone").velocity().x, 5) << target.x;
+    }
+}
+
 TEST(RubberSlingshot, ShootsAwayFromThePullAndHarderUpToALimit) {
     const std::pair<int, double> pullsAndPowers[]{{50, 0.5}, {150, 1.5}, {400, 2}};
     for (const auto& [pull, power] : pullsAndPowers) {
