@@ -47,27 +47,33 @@ TEST(RopeStone, DropsOnTheRunnerOfItsIdWhoShrieksAsItComes) {
     }
 }
 
-// The lookout and its peg are the caterpillar's: a jump from the square, ahead from the start or straight up under the
-// planks, falls short of the lookout, and the peg above does not answer from the square, by the pointer and by the
-// finger.
-TEST(FolksGate, OnlyTheCaterpillarReachesTheLookoutAndItsPeg) {
+// The terrace and its peg are the caterpillar's: a jump from the square, ahead from the start or straight up at the
+// terrace's face, falls short of its top, and a pyramid built at the face does not reach the peg in its middle, nor
+// does the peg answer from the square, by the pointer and by the finger.
+TEST(FolksGate, OnlyTheCaterpillarReachesTheTerraceAndItsPeg) {
     for (const bool phone : {false, true}) {
         support::TestGame game = brinnaEntry(18, phone);
         const std::string press = phone ? "tap" : "click";
         const std::string ahead =
             phone ? "swipe kibboBig +0 -70 by 45 -45" : "click kibboBig \n click selected +60 -90";
         const std::string up = phone ? "swipe kibboBig +0 -70 by 0 -60" : "click kibboBig \n click selected +0 -90";
-        game.play("until idle \n " + ahead + " \n wait 2 \n until idle \n " + press + " 250 410 \n until idle \n " +
+        const std::string pyramid =
+            phone ? "swipe kibboBig +0 -10 by 0 -200" : "click kibboBig \n wait 0.1 \n click kibboBig +0 -60";
+        game.play("until idle \n " + ahead + " \n wait 2 \n until idle \n " + press + " 214 410 \n until idle \n " +
                   up + " \n wait 2 \n until idle");
         EXPECT_TRUE(game.holds("every hero.y > 380 and not lost")) << phone;
-        game.play(press + " t6_rope_stone \n until idle \n " + press + " t6_rope_stone \n wait 1 \n until idle");
+        EXPECT_TRUE(game.holds("kibboBig.x > 180")) << phone;
+        game.play(pyramid + " \n wait 1.5");
+        EXPECT_TRUE(game.holds("kibboBig.label = pyramid")) << phone;
+        game.play(press + " t6_rope_stone \n wait 1 \n until idle \n " + press +
+                  " t6_rope_stone \n wait 1 \n until idle");
         EXPECT_TRUE(game.holds("t6_rope_stone.label = off and blackman4 exists")) << phone;
     }
 }
 
-// Once the runner is gone, the way down from the lookout is a plain walk: a click or a tap on the square below
+// Once the runner is gone, the way down from the terrace is a plain walk: a click or a tap on the square below
 // towards the gate brings the heroes down off its end, on a phone too, whose view is larger than the field.
-TEST(FolksGate, FromTheLookoutAPressOnTheSquareWalksDown) {
+TEST(FolksGate, FromTheTerraceAPressOnTheSquareWalksDown) {
     for (const bool phone : {false, true}) {
         support::TestGame game = brinnaEntry(18, phone);
         const std::string press = phone ? "tap" : "click";
