@@ -8,7 +8,8 @@ namespace kibbo {
 namespace {
 
 /// The clip with each part's level backgrounds. A part without one has a clip for each level.
-constexpr std::array<const char*, PART_COUNT> LEVEL_BACKGROUNDS{"level_fon_brinna", "", "", "level_fon_osmir", ""};
+constexpr std::array<const char*, PART_COUNT> LEVEL_BACKGROUNDS{"level_fon_brinna", "level_fon_umbrel", "",
+                                                                "level_fon_osmir", ""};
 
 }  // namespace
 
