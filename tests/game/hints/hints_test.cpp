@@ -199,6 +199,30 @@ TEST(EduFinger, ComesForwardOverTheConsolePanelThatItTeaches) {
     }
 }
 
+TEST(EduFinger, OnAConsolePanelShowsOnlyWhileItIsOpenAndKeepsToItsButton) {
+    for (const bool phone : {false, true}) {
+        SCOPED_TRACE(phone ? "phone" : "web");
+        TestGame game({.phone = phone, .level = withHero(R"(<pult x="100" y="440" id="1" bx="200" by="150"/>
+                                            <edu_click x="230" y="170" id="1" vis="0" arrow="2"/>
+                                            <edu_click x="400" y="380" id="1" vis="0"/>)")});
+        const Tip& onPanel = game.get<Tip>("edu_click[1]");
+        const Tip& beside = game.get<Tip>("edu_click[2]");
+        // Big at the console shows both; the one on the panel waits for it to open.
+        game.play("until idle \n wait 1");
+        EXPECT_NEAR(onPanel.x(), phone ? 245 : 230, 0.01);
+        EXPECT_NEAR(onPanel.y(), phone ? 180 : 170, 0.01);
+        EXPECT_NEAR(beside.x(), 400, 0.01);
+        ASSERT_TRUE(onPanel.myMC->visible);
+        EXPECT_EQ(onPanel.myMC->alpha(), 0);
+        EXPECT_EQ(beside.myMC->alpha(), 1);
+        game.play("click pult \n wait 0.2");
+        EXPECT_EQ(onPanel.myMC->alpha(), 1);
+        game.play("click close_btn \n wait 0.2");
+        EXPECT_EQ(onPanel.myMC->alpha(), 0);
+        EXPECT_EQ(beside.myMC->alpha(), 1);
+    }
+}
+
 TEST(WindowHelp, HoldsTheHeroesUntilItIsClosedAndNeverReturns) {
     for (const bool phone : {false, true}) {
         TestGame game({.phone = phone, .level = withHero(R"(<help1 x="325" y="270" subHelp="2"/>)")});
