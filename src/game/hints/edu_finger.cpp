@@ -14,7 +14,6 @@ constexpr double REST_AFTER_THROW_SECONDS = 2;
 void EduFinger::setEventListeners(bool on) {
     Tip::setEventListeners(on);
     addRemTimer(followTimer, on && teachesThrow());
-    addRemFrameTick(&EduFinger::followPanel, on);
 }
 
 void EduFinger::show(bool on, bool hideOthers) {
@@ -42,24 +41,6 @@ void EduFinger::returnToMyPlace() {
             myPlace = std::max(myPlace, parent()->childIndex(console->panel()));
     }
     parent()->addChildAt(this, myPlace);
-}
-
-/// The panels exist once their consoles are made, and are hidden then; a hidden panel still has its bounds.
-void EduFinger::findPanel() {
-    for (const Pult* console : physWorld->getInherited<Pult>()) {
-        const DisplayObject* panel = console->panel();
-        if (!panel || !panel->hitTestPoint(globalPoint())) continue;
-        panel_ = panel;
-        // The panel grows about its origin on a phone; the finger's place is its button's in the web layout.
-        const Point origin = panel->position();
-        setPos(origin + Point{(x() - origin.x) * panel->scaleX(), (y() - origin.y) * panel->scaleY()});
-        return;
-    }
-}
-
-void EduFinger::followPanel() {
-    if (!std::exchange(lookedForPanel_, true)) findPanel();
-    if (panel_) myMC->setAlpha(panel_->visible ? 1 : 0);
 }
 
 void EduFinger::onCharSelected(TextEvent& event) {
