@@ -7,7 +7,6 @@
 #include "game/frame/my_func.h"
 #include "game/level/work_zone.h"
 #include "game/mechanisms/exits/exit.h"
-#include "game/mechanisms/switches/pult.h"
 
 namespace kibbo {
 namespace {
@@ -180,41 +179,11 @@ bool Tip::isHeroNear() const {
 }
 
 void Tip::onEF() {
-    if (!std::exchange(lookedForConsole_, true)) findConsole();
-    if (Game::isWebLayout && (isEdit || dist)) {
-        myMC->setAlpha(isEdit || (isHeroNear() && suitsConsole()) ? 1 : 0);
-    } else if (console_ && !isEdit) {
-        myMC->setAlpha(suitsConsole() ? 1 : 0);
+    if (Game::isWebLayout) {
+        if (isEdit || dist) myMC->setAlpha(isEdit || isHeroNear() ? 1 : 0);
+    } else if (isEdit) {
+        myMC->visible = true;
     }
-    if (!Game::isWebLayout && isEdit) myMC->visible = true;
-}
-
-/// The consoles' panels exist, hidden, once the level is made; a hidden panel still has its bounds.
-void Tip::findConsole() {
-    if (!id) return;
-    for (const Pult* console : physWorld->getInherited<Pult>()) {
-        const DisplayObject* panel = console->panel();
-        if (console->id != id || !panel) continue;
-        if (console->hitTestPoint(globalPoint())) {
-            console_ = console;
-            return;
-        }
-        if (panel->hitTestPoint(globalPoint())) {
-            console_ = console;
-            onPanel_ = true;
-            // The panel grows about its origin on a phone.
-            const Point origin = panel->position();
-            setPos(origin + Point{(x() - origin.x) * panel->scaleX(), (y() - origin.y) * panel->scaleY()});
-            return;
-        }
-    }
-}
-
-bool Tip::suitsConsole() {
-    if (!console_) return true;
-    const bool open = console_->panel()->visible;
-    consoleUsed_ = consoleUsed_ || open;
-    return onPanel_ ? open : !consoleUsed_;
 }
 
 void Tip::makeEditable() {

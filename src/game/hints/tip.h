@@ -7,15 +7,8 @@
 
 namespace kibbo {
 
-class Pult;
-
 /// A hint in a level: a caption, a mark or a small picture, shown at the start or by a hero, a switch, an item or an
 /// exit. Showing one hides those with other ids, so that the level gives one piece of advice at a time.
-///
-/// The hints of a console (its id) that lie on it are seen until its panel first opens, and those that lie on its
-/// panel (where the panel is in the web layout) only while it is open, and keep to their button on a phone, where the
-/// panel is larger: a finger on a closed panel would tap the empty sky, and one on the console would go on asking
-/// for the press that has been made.
 class Tip : public PhysicsMovie {
 public:
     /// The `specAct` of a hint that heroes never show, and that goes when its hero climbs.
@@ -77,16 +70,10 @@ private:
     void listenToExit(bool on);
     bool isHeroNear() const;
     void onEF();
-    void findConsole();
-    bool suitsConsole();
 
     bool wasSelected = false;  // a hero or a switch has had its one say
     bool isEdit = false;
     PhysicsMovie* exit_mc = nullptr;
-    const Pult* console_ = nullptr;  // the console that it lies on, or whose panel it lies on
-    bool onPanel_ = false;
-    bool consoleUsed_ = false;  // its panel has been open
-    bool lookedForConsole_ = false;
 };
 
 }  // namespace kibbo

@@ -199,41 +199,6 @@ TEST(EduFinger, ComesForwardOverTheConsolePanelThatItTeaches) {
     }
 }
 
-TEST(Tip, OfAConsoleShowsOnItUntilItsPanelOpensAndOnThePanelWhileItIsOpen) {
-    for (const bool phone : {false, true}) {
-        SCOPED_TRACE(phone ? "phone" : "web");
-        TestGame game({.phone = phone, .level = withHero(R"(<pult x="100" y="440" id="1" bx="200" by="150"/>
-                                            <circle_tip2 x="100" y="410" id="1" vis="0"/>
-                                            <edu_click x="230" y="170" id="1" vis="0" arrow="2"/>
-                                            <edu_click x="400" y="380" id="1" vis="0"/>
-                                            <edu_click x="230" y="170" id="2"/>)")});
-        const auto seen = [&](const char* path) {
-            const Tip& hint = game.get<Tip>(path);
-            return hint.myMC->visible && hint.myMC->alpha() == 1;
-        };
-        // Big at the console shows its hints: the ring on it, and the finger beside it; the finger on the panel waits.
-        game.play("until idle \n wait 1");
-        EXPECT_TRUE(seen("circle_tip2"));
-        EXPECT_FALSE(seen("edu_click[1]"));
-        EXPECT_TRUE(seen("edu_click[2]"));
-        game.play("click pult \n wait 0.2");
-        EXPECT_FALSE(seen("circle_tip2"));
-        EXPECT_TRUE(seen("edu_click[1]"));
-        EXPECT_TRUE(seen("edu_click[2]"));
-        game.play("click close_btn \n wait 0.2");
-        EXPECT_FALSE(seen("circle_tip2"));
-        EXPECT_FALSE(seen("edu_click[1]"));
-        EXPECT_TRUE(seen("edu_click[2]"));
-
-        // On a phone the finger keeps to its button; a hint of another id is no hint of the console.
-        const Tip& onPanel = game.get<Tip>("edu_click[1]");
-        EXPECT_NEAR(onPanel.x(), phone ? 245 : 230, 0.01);
-        EXPECT_NEAR(onPanel.y(), phone ? 180 : 170, 0.01);
-        EXPECT_NEAR(game.get<Tip>("edu_click#2").x(), 230, 0.01);
-        EXPECT_EQ(game.get<Tip>("edu_click#2").myMC->alpha(), 1);
-    }
-}
-
 TEST(WindowHelp, HoldsTheHeroesUntilItIsClosedAndNeverReturns) {
     for (const bool phone : {false, true}) {
         TestGame game({.phone = phone, .level = withHero(R"(<help1 x="325" y="270" subHelp="2"/>)")});

@@ -2,7 +2,6 @@
 
 #include "game/characters/character_other.h"
 #include "game/level/work_zone.h"
-#include "game/mechanisms/lifts/chain_pirat.h"
 #include "game/mechanisms/lifts/physics_lift.h"
 #include "game/mechanisms/switches/night1_switcher.h"
 #include "support/clip_defs.h"
@@ -198,34 +197,6 @@ TEST(ChainPirat, KnocksThePirateOutOnceThoughItStaysInsideHim) {
     EXPECT_TRUE(game.holds("pirat_chair gone"));
     EXPECT_EQ(played(game, "wood_crash"), 1);
     EXPECT_FALSE(game.get<PhysicsMovie>("box5").aBody->isStatic());
-}
-
-TEST(ChainPirat, StopsWhereItsCraneEndsAndNowhereElse) {
-    const struct {
-        Point move;
-        Point end;
-    } cases[] = {{{2, 0}, {400, 150}}, {{-2, 0}, {200, 150}}, {{0, 2}, {300, 320}}, {{0, -2}, {300, 100}}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.move.x << " " << c.move.y);
-        TestGame game({.level = GROUND + R"(<chain_pirat x="300" y="150" minX="200" maxX="400" minY="100"
-                                                         maxY="320"/>)"});
-        auto& chain = game.get<ChainPirat>("chain_pirat");
-        chain.moveByControl(c.move.x, c.move.y);
-        game.wait(5);
-        EXPECT_NEAR(chain.x(), c.end.x, 0.01);
-        EXPECT_NEAR(chain.y(), c.end.y, 0.01);
-        // Back from the end it moves at once.
-        chain.moveByControl(-c.move.x, -c.move.y);
-        game.wait(0.5);
-        EXPECT_NEAR(chain.x(), c.end.x - c.move.x * 12, 1);
-        EXPECT_NEAR(chain.y(), c.end.y - c.move.y * 12, 1);
-    }
-    // Without bounds it goes as far as it is sent.
-    TestGame game({.level = GROUND + R"(<chain_pirat x="300" y="150"/>)"});
-    auto& chain = game.get<ChainPirat>("chain_pirat");
-    chain.moveByControl(2, 0);
-    game.wait(5);
-    EXPECT_GT(chain.x(), 500);
 }
 
 }  // namespace

@@ -40,7 +40,7 @@ void PhysicsMovedBy::moveByControl(double dx, double dy) {
 }
 
 void PhysicsMovedBy::onEF() {
-    const Point move = allowedMove({_MoveX, _MoveY});
+    const Point move{_MoveX, _MoveY};
     const Point speed = move * SPEED_PER_MOVE - Point{0, HOVER_SPEED};
     setVelocity(speed);
     setPos(position() + move, std::nullopt, Game::isWebLayout);

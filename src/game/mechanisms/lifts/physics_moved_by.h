@@ -41,8 +41,6 @@ protected:
 
     /// Runs in every frame, before the physics steps.
     virtual void onEF();
-    /// The part of a frame's move, in pixels, that the device can make from where it is.
-    virtual Point allowedMove(Point move) const { return move; }
 
     double _MoveX = 0;
     double _MoveY = 0;
