@@ -228,6 +228,27 @@ TEST(HeroPointer, OnAnUpsideDownFieldTheHeroWalksToWhereThePointerIs) {
     EXPECT_NEAR(game.big().x(), 550, 5);
 }
 
+TEST(HeroTouch, OnlyASwipeSlantedMoreThan30DegreesJumpsAhead) {
+    // The slant is measured from straight up; a steeper swipe jumps on the spot, a flatter one walks.
+    const struct {
+        int dx, dy;
+        double carried;  // px, where the hero comes to rest
+        bool rises;
+    } cases[] = {
+        {0, -40, 0, true},     {40, -70, 0, true},     {30, -100, 0, true}, {60, -60, 107, true},
+        {100, -60, 107, true}, {-60, -60, -107, true}, {50, 10, 50, false}, {-50, -10, -50, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.dx) + " " + std::to_string(c.dy));
+        Yard game({.phone = true, .level = FLOOR + hero("vividIlim", 300)});
+        const double restY = game.first().y();
+        game.play("swipe vividIlim +0 -30 by " + std::to_string(c.dx) + " " + std::to_string(c.dy));
+        const engine::Rect flight = game.track(game.first(), 3);
+        EXPECT_EQ(restY - flight.top() > 80, c.rises);
+        EXPECT_NEAR(game.first().x(), 300 + c.carried, 8);
+    }
+}
+
 TEST(HeroGroups, HeroesOnOtherGroundsStayUnlessTheyAreNear) {
     Yard game(
         {.level =
