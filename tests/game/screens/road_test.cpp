@@ -99,6 +99,13 @@ TEST(Road, EveryPartHasAMapAMenuAndCreditsInBothLayouts) {
     }
 }
 
+TEST(Road, TheLoadingScreenShowsTheHeroesOnce) {
+    for (int part : {1, 2, 4}) {
+        TestGame game({.part = part});
+        EXPECT_TRUE(game.holds("screen = loading and figure_big.count = 1")) << "part " << part;
+    }
+}
+
 TEST(ItemPopUp, ShowsAnItemThatHasAPictureAndGoesByItself) {
     for (bool phone : {false, true}) {
         TestGame game({.phone = phone, .level = "<world backFrame='79'/>"});
