@@ -36,6 +36,7 @@ private:
     void showSeriesCards();
     void dressForSponsor();
     void fitToPhone();
+    void followBackground(DisplayObject* object) const;
 
     static inline PerRun<bool> firstPlay{true};
 

@@ -123,6 +123,14 @@ void ScreenMenu::dressForSponsor() {
         facebook_btn = addChildExt(this, makeClip(record->facebookBtn), SOCIAL_PLACE.x, SOCIAL_PLACE.y, 1.5);
 }
 
+/// Part 2's shadows cross the moon of its landscape, which a phone shows as the background, scaled and moved for the
+/// screen: they go with it, as they lie over the landscape on the web.
+void ScreenMenu::followBackground(DisplayObject* object) const {
+    if (!object) return;
+    object->setScale(fon_mc->scaleX());
+    object->setPosition(fon_mc->position() - i_mc->position());
+}
+
 void ScreenMenu::fitToPhone() {
     const double up = game().up, ratio = game().ratio;
     hide(night_mc);
@@ -134,6 +142,7 @@ void ScreenMenu::fitToPhone() {
 
     game().exchangeMobileBack(this, "fon_menu");
     if (ratio > 1.4) moveDown(fon_mc, 0.2 * up);
+    followBackground(shadows_mc);
     if (ratio > 1.7) {
         shrinkAndRaise(logo_mc, 0.85, 13);
         shrinkAndRaise(play_btn, 0.9, 10);

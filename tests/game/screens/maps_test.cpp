@@ -99,19 +99,45 @@ TEST(WebMap, TheFirstPartsMapEndsWithItsOwnEntries) {
     EXPECT_EQ(game.sounds().count("scrolling"), 1);
 }
 
-TEST(Maps, EveryEntryThatIsBuiltHasItsPicture) {
-    for (const auto& [part, clip] : {std::pair{1, "brinna_pictures"}, std::pair{4, "osmir_pictures"}}) {
+TEST(WebMap, UmbrelHasFourPagesAndItsHiddenComicOpensTheLast) {
+    TestGame game({.part = 2});
+    openMap(game, 1, 23);
+    const std::pair<std::string, std::string> pages[]{
+        {"43* 1 2 3 4", "caps_mc.frame = 4 and levels_mc.frame = 19"},
+        {"44 5 6 7 8 9", "caps_mc.frame = 5 and levels_mc.frame = 23"},
+        {"45 10 11 12", "caps_mc.frame = 6 and levels_mc.frame = 28"},
+        {"13 14 15 16 17 46 47", "caps_mc.frame = 7 and levels_mc.frame = 32"},
+    };
+    for (const auto& [buttons, shown] : pages) {
+        EXPECT_EQ(page(game), buttons);
+        EXPECT_TRUE(game.holds(shown)) << buttons;
+        game.play("click right_btn \n wait 0.8");
+    }
+    EXPECT_EQ(page(game), pages[3].first) << "there is no fifth page";
+}
+
+TEST(Maps, EveryEntryHasACardAndEveryEntryThatIsBuiltHasItsPicture) {
+    const std::pair<int, const char*> parts[]{{1, "brinna_pictures"}, {2, "umbrel_pictures"}, {4, "osmir_pictures"}};
+    for (const auto& [part, clip] : parts) {
         TestGame game({.part = part});
         reachMenu(game);
         const Ref<MovieClip> pictures = makeClip(clip);
-        int comicFrame = 40;
+        int comicFrame = 40 + Game::iAm->skipComics;
         for (int entry = 1; entry <= Game::iAm->totalLevels; ++entry) {
             const pugi::xml_node level = Game::iAm->getLevelXml(entry);
+            if (level.attribute("hideInMenu").as_bool()) continue;  // never shown, and takes no comic's number
             const int frame = isComic(level) ? comicFrame++ : level.attribute("backFrame").as_int();
-            // An entry still to be made has no picture yet, and a hidden one is never shown.
-            if (level.attribute("planned").as_bool() || level.attribute("hideInMenu").as_bool()) continue;
+            const std::string name = "m_map_" + std::to_string(frame);
+            if (!hasClip(name)) {
+                ADD_FAILURE() << "part " << part << " entry " << entry << " has no card " << name;
+                continue;
+            }
+            const Ref<MovieClip> card = makeClip(name);
+            card->gotoAndStop(part);
+            EXPECT_GT(card->numChildren(), 0) << "part " << part << " entry " << entry << " has a blank card " << name;
+            // An entry still to be made has no picture yet, and shows the part's landscape.
+            if (level.attribute("planned").as_bool()) continue;
             pictures->gotoAndStop(frame);
-            EXPECT_TRUE(hasClip("m_map_" + std::to_string(frame))) << "part " << part << " entry " << entry;
             EXPECT_TRUE(!level.first_child() || pictures->numChildren() > 0)
                 << "part " << part << " entry " << entry << " adds no frame " << frame << " to " << clip;
         }

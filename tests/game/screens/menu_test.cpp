@@ -119,6 +119,64 @@ TEST(Menu, TheCardsOfTheSeriesFanOutUnderThePointerAndOpenTheSponsorsLinks) {
     game.play("wait 0.8 \n expect playOther_mc visible and clip3.x = 275");
 }
 
+/// How many frames, within a second, until something of `shadows` crosses the middle of `moon`; -1 if none does.
+int framesToCrossTheMoon(TestGame& game, MovieClip& shadows, const DisplayObject& moon) {
+    for (int frames = 0; frames <= 24; ++frames, game.frames(1)) {
+        const Rect shadow = shadows.getBounds(nullptr);
+        if (shadow.width > 0 && moon.getBounds(nullptr).inflated(-10, -10).contains(shadow.centre())) return frames;
+    }
+    return -1;
+}
+
+TEST(Menu, UmbrelsShadowsAreHeardAsTheyCrossTheMoonAndItsTorchBurnsOnlyWhileTheMenuShows) {
+    // On a phone the moon is the background's, which each screen scales and moves in its own way.
+    const std::optional<platform::Size> screens[]{{}, {{960, 540}}, {{1024, 768}}, {{1170, 540}}};
+    for (const auto& screen : screens) {
+        const bool phone = screen.has_value();
+        SCOPED_TRACE(phone ? std::to_string(screen->width) + "x" + std::to_string(screen->height) : "web");
+        TestGame game({.part = 2, .phone = phone, .screen = screen});
+        reachMenu(game);
+        auto& shadows = game.get<MovieClip>("shadows_mc");
+        const DisplayObject& moon = game.get("moon_mc");
+        const auto heard = [&](const char* sound) { return game.sounds().count(sound); };
+        EXPECT_EQ(heard("torch_loop"), 1);
+        EXPECT_GE(heard("fon_night_stereo"), 1);
+        for (const engine::Voice& voice : game.sounds().voices)
+            EXPECT_FALSE(voice.clip.starts_with("music")) << voice.clip;
+        EXPECT_EQ(game.holds("night_mc visible"), !phone) << "a phone's corners are its buttons'";
+
+        // Nothing crosses the moon between the two shadows, and each is heard as it comes.
+        while (shadows.currentFrame() != 80) game.frames(1);
+        EXPECT_EQ(framesToCrossTheMoon(game, shadows, moon), -1);
+        for (const auto& [frame, sound] : {std::pair{11, "shadow1_sound"}, std::pair{134, "shadow2_sound"}}) {
+            SCOPED_TRACE(sound);
+            while (shadows.currentFrame() != frame - 1) game.frames(1);
+            const int before = heard(sound);
+            game.frames(1);
+            ASSERT_EQ(shadows.currentFrame(), frame);
+            EXPECT_EQ(heard(sound), before + 1);
+            EXPECT_GE(framesToCrossTheMoon(game, shadows, moon), 0);
+        }
+
+        // The torch goes out with the menu, and the map has one of its own, at half the volume.
+        const auto torches = [&] {
+            std::vector<engine::Voice> found;
+            for (const engine::Voice& voice : game.sounds().voices) {
+                if (voice.clip == "torch_loop") found.push_back(voice);
+            }
+            return found;
+        };
+        Game::iAm->goScreenMapNew();
+        game.frames(1);
+        ASSERT_EQ(torches().size(), 2u);
+        EXPECT_TRUE(game.sounds().stopped.contains(torches()[0].id));
+        EXPECT_FALSE(game.sounds().stopped.contains(torches()[1].id));
+        EXPECT_NEAR(torches()[1].gains.left, torches()[0].gains.left / 2, 1e-6);
+        game.play("click close_btn \n until screen = menu");
+        EXPECT_TRUE(game.sounds().stopped.contains(torches()[1].id));
+    }
+}
+
 TEST(Credits, TheLinesAreLinksUnlessTheSponsorForbidsIt) {
     TestGame game({.configure = [](BuildOptions& options) {
         options.settings.siteBranding->skipCredits = false;

@@ -99,6 +99,13 @@ TEST(Road, EveryPartHasAMapAMenuAndCreditsInBothLayouts) {
     }
 }
 
+TEST(Road, TheLoadingScreenShowsTheHeroesOnce) {
+    for (int part : {1, 2, 4}) {
+        TestGame game({.part = part});
+        EXPECT_TRUE(game.holds("screen = loading and figure_big.count = 1")) << "part " << part;
+    }
+}
+
 TEST(ItemPopUp, ShowsAnItemThatHasAPictureAndGoesByItself) {
     for (bool phone : {false, true}) {
         TestGame game({.phone = phone, .level = "<world backFrame='79'/>"});
@@ -132,29 +139,34 @@ void expectButtonsInReach(DisplayObject* root) {
 TEST(Road, NoButtonIsOffTheScreenOrCoveredWhateverItsShape) {
     const std::optional<platform::Size> screens[]{{},           {{960, 540}},  {{960, 600}},
                                                   {{960, 640}}, {{1024, 768}}, {{1170, 540}}};
-    for (const auto& screen : screens) {
-        SCOPED_TRACE(screen ? std::to_string(screen->width) + "x" + std::to_string(screen->height) : "web");
-        TestGame game({.phone = screen.has_value(), .screen = screen, .configure = [](BuildOptions& options) {
-                           emptyLevel(options, 2, 79);
-                       }});
-        reachMenu(game);
-        Game& app = *Game::iAm;
-        expectButtonsInReach(app.currentScreen);
+    // Each part's screens are its own; entry 2 stands on a background of the part's.
+    for (const auto& [part, backFrame] : {std::pair{4, 79}, std::pair{1, 1}, std::pair{2, 52}})
+        for (const auto& screen : screens) {
+            SCOPED_TRACE(testing::Message()
+                         << "part " << part << " "
+                         << (screen ? std::to_string(screen->width) + "x" + std::to_string(screen->height) : "web"));
+            TestGame game(
+                {.part = part, .phone = screen.has_value(), .screen = screen, .configure = [&](BuildOptions& options) {
+                     emptyLevel(options, 2, backFrame);
+                 }});
+            reachMenu(game);
+            Game& app = *Game::iAm;
+            expectButtonsInReach(app.currentScreen);
 
-        game.play("click rate_btn \n wait 0.2");
-        expectButtonsInReach(&game.get("m_window_rate"));
-        app.goScreenCredits();
-        expectButtonsInReach(app.currentScreen);
-        app.goScreenMapNew();
-        expectButtonsInReach(app.currentScreen);
-        if (!screen) continue;
+            game.play("click rate_btn \n wait 0.2");
+            expectButtonsInReach(&game.get("m_window_rate"));
+            app.goScreenCredits();
+            expectButtonsInReach(app.currentScreen);
+            app.goScreenMapNew();
+            expectButtonsInReach(app.currentScreen);
+            if (!screen) continue;
 
-        game.play("key back \n key back");
-        expectButtonsInReach(&game.get("m_window_exit"));
-        app.goScreenGame(2);
-        game.play("wait 1 \n tap m_br_button_pause2 \n until paused");
-        expectButtonsInReach(&game.get("menu_pause4"));
-    }
+            game.play("key back \n key back");
+            expectButtonsInReach(&game.get("m_window_exit"));
+            app.goScreenGame(2);
+            game.play("wait 1 \n tap m_br_button_pause2 \n until paused");
+            expectButtonsInReach(&game.get("menu_pause" + std::to_string(part)));
+        }
 }
 
 }  // namespace
