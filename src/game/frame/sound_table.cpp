@@ -92,6 +92,9 @@ constexpr std::string_view PLAIN_SOUNDS[] = {
 // clang-format off
 /// Sounds of our own comics and levels, beyond the series' table. Each plays the library sound of its name.
 constexpr std::string_view OWN_SOUNDS[] = {
+    // Umbrel: its long level tune and its comics' tune
+    "music_track_long2", "music_track_comix2",
+
     // Osmir
     "blossom_j", "tiptoe_j", "snatch_j", "soot_laugh_j", "gasp_j", "chase_j", "skid_j", "munch_j", "raspberry_j",
     "bonk_j", "idea_j", "sob_j", "honk_j", "fizzle_j", "shiver_j", "cricket_j", "shriek_j", "aww_j", "firework_j",

@@ -61,6 +61,17 @@ TEST_F(AuditTest, FindsWhatTheCodeNamesInVainAndCountsNamesThatItPutsTogether) {
     }
 }
 
+TEST_F(AuditTest, KeepsSoundsMadeAheadUntilSomethingPlaysThem) {
+    Audit ahead{native.clips, {"win_sound", "key_sound", "dead_sound"}, {}, {"key_sound", "win_sound", "bat_sound"}};
+    ahead.readElement({"kibboBig", {{"sound", "win_sound vol=2"}}}, "here");
+    const std::set<std::string> faults = ahead.finish();
+    EXPECT_THAT(faults, IsSupersetOf({"unused sound dead_sound", "no longer ahead, since something plays it: win_sound",
+                                      "made ahead, yet missing: bat_sound"}));
+    for (const char* fault : {"unused sound key_sound", "no longer ahead, since something plays it: key_sound"}) {
+        EXPECT_THAT(faults, Not(Contains(fault)));
+    }
+}
+
 TEST_F(AuditTest, FindsTextThatItsFieldCutsOffShownOrNot) {
     using engine::TextDef, engine::TextField;
     engine::Runtime run{{}, 650, 500, 1};

@@ -65,8 +65,9 @@ bool isVariantOf(const std::string& name, const std::string& stem) {
 
 }  // namespace
 
-Audit::Audit(const engine::ClipLibrary& clips, std::set<std::string> sounds, std::set<std::string> planned)
-    : library_(clips), sounds_(std::move(sounds)), planned_(std::move(planned)) {
+Audit::Audit(const engine::ClipLibrary& clips, std::set<std::string> sounds, std::set<std::string> planned,
+             std::set<std::string> ahead)
+    : library_(clips), sounds_(std::move(sounds)), planned_(std::move(planned)), ahead_(std::move(ahead)) {
     for (const std::string& name : clips.classNames()) clips_.insert(name);
 }
 
@@ -191,7 +192,12 @@ std::set<std::string> Audit::finish() {
         if (!usedClips_.contains(clip)) report("unused clip " + clip);
     }
     for (const std::string& sound : sounds_) {
-        if (!usedSounds_.contains(sound)) report("unused sound " + sound);
+        if (!usedSounds_.contains(sound) && !ahead_.contains(sound)) report("unused sound " + sound);
+    }
+    // A sound made ahead waits for its first level; then, or if it goes, its line goes too.
+    for (const std::string& sound : ahead_) {
+        if (!sounds_.contains(sound)) report("made ahead, yet missing: " + sound);
+        if (usedSounds_.contains(sound)) report("no longer ahead, since something plays it: " + sound);
     }
     for (const std::string& drawing : library_.unusedDrawings()) report("unused drawing " + drawing);
     for (const std::string& name : planned_) {

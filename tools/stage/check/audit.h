@@ -13,8 +13,10 @@ namespace stage {
 /// Compares what levels and code name with what the assets hold. Every `place` says where, for the fault's line.
 class Audit {
 public:
-    /// `planned` names what shared code asks for on behalf of parts that have no levels yet.
-    Audit(const engine::ClipLibrary& clips, std::set<std::string> sounds, std::set<std::string> planned);
+    /// `planned` names what shared code asks for on behalf of parts that have no levels yet; `ahead`, the sounds made
+    /// for the levels of such a part before anything plays them.
+    Audit(const engine::ClipLibrary& clips, std::set<std::string> sounds, std::set<std::string> planned,
+          std::set<std::string> ahead = {});
 
     void needClip(const std::string& name, const std::string& place);
     /// A clip that the running game has made, which may be a nameless piece of another.
@@ -45,6 +47,7 @@ private:
     std::set<std::string> clips_;
     std::set<std::string> sounds_;
     std::set<std::string> planned_;
+    std::set<std::string> ahead_;
     std::set<std::string> usedClips_;
     std::set<std::string> usedSounds_;
     std::set<std::string> faults_;

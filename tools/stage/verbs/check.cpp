@@ -168,7 +168,8 @@ void readCode(const fs::path& repository, Audit& audit) {
 int check(const Options& options) {
     Setup setup(options, Setup::Use::read);
     Audit audit(setup.native.clips, namesIn(setup.native.assets.read("sounds/index.txt").value_or("")),
-                namesIn(readText(setup.repository() / "assets/planned.txt")));
+                namesIn(readText(setup.repository() / "assets/planned.txt")),
+                namesIn(readText(setup.repository() / "assets/ahead.txt")));
     for (int part = 1; part <= kibbo::PART_COUNT; ++part) {
         for (const bool isWebLayout : {true, false}) readPart(setup, part, isWebLayout, audit);
     }
