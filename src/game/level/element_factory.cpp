@@ -17,7 +17,7 @@ namespace {
 const std::vector<World>& worlds() {
     static const std::vector<World> all{
         {supportTags(), {}}, {characterTags(), {}}, {mechanismTags(), {}}, {hintTags(), {}},
-        brinnaWorld(), umbrelWorld(), osmirWorld(), workshopWorld(),
+        brinnaWorld(),       umbrelWorld(),         osmirWorld(),          workshopWorld(),
     };
     return all;
 }
