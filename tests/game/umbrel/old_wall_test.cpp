@@ -60,29 +60,29 @@ TEST(OldWall, TheApePressesItAndAGuardDoesNot) {
 }
 
 // The level's lesson, one step at a time: the throw's card and ring until Mini is up; then the block's ring and
-// words, which a walk onto the plank does not bring by itself; once the block is off, the mushroom; once the ladder
+// words, which a walk onto the plank does not bring by itself; once the block is off, the words at the mushroom; once the ladder
 // drops, the ladder and the wall. Both layouts, since the phone throws from higher hands.
 TEST(OldWall, EachHintShowsOnceItsStepIsDone) {
     for (const bool phone : {false, true}) {
         support::TestGame game = oldWallEntry(phone);
         const std::string press = phone ? "tap" : "click";
         game.play(press + " exit_btn \n wait 0.2 \n until idle \n wait 1.5");
-        EXPECT_TRUE(game.holds("tip_throw visible and tip hidden and circle_tip2#2 hidden")) << phone;
+        EXPECT_TRUE(game.holds("tip_throw visible and tip#2 hidden and circle_tip2#2 hidden")) << phone;
 
         game.play(
             phone ? "doubletap vividIlim \n until vividIlim.state = throw_mini \n wait 0.3 \n drag vividIlim to 180 170"
                   : "click kibboMini \n wait 0.1 \n click kibboMini +0 -35 \n click circle_tip2");
         game.play("until kibboMini.y < 260 within 5 \n until idle \n wait 1.5");
-        EXPECT_TRUE(game.holds("tip_throw hidden and tip visible and circle_tip2#2 visible")) << phone;
-        EXPECT_TRUE(game.holds("circle_tip2#5 hidden")) << phone;
+        EXPECT_TRUE(game.holds("tip_throw hidden and tip#2 visible and circle_tip2#2 visible")) << phone;
+        EXPECT_TRUE(game.holds("tip#5 hidden")) << phone;
 
         game.play(press + " kibboMini \n " + press +
                   " 296 240 \n until gorilla.state = killed \n until idle \n wait 1.5");
-        EXPECT_TRUE(game.holds("tip hidden and circle_tip2#5 visible and circle_tip2#3 hidden")) << phone;
+        EXPECT_TRUE(game.holds("tip#2 hidden and any tip#5 visible and circle_tip2#3 hidden")) << phone;
         EXPECT_TRUE(game.holds("stone1_m2 hidden")) << phone << ": the block breaks on the ape";
 
         game.play("while mushroom.label = off \n " + press + " mushroom \n until idle \n end \n wait 1.5");
-        EXPECT_TRUE(game.holds("ladder2 exists and every circle_tip2#3 visible and circle_tip2#5 hidden")) << phone;
+        EXPECT_TRUE(game.holds("ladder2 exists and every circle_tip2#3 visible and every tip#5 hidden")) << phone;
         EXPECT_FALSE(game.holds("won")) << phone;
     }
 }
