@@ -60,8 +60,8 @@ TEST(OldWall, TheApePressesItAndAGuardDoesNot) {
 }
 
 // The level's lesson, one step at a time: the throw's card and ring until Mini is up; then the block's ring and
-// words, which a walk onto the plank does not bring by itself; once the block is off, the words at the mushroom; once the ladder
-// drops, the ladder and the wall. Both layouts, since the phone throws from higher hands.
+// words; once the block is off, the words at the mushroom; once the ladder drops, the rings on the ladder and before
+// the wall. Both layouts, since the phone throws from higher hands.
 TEST(OldWall, EachHintShowsOnceItsStepIsDone) {
     for (const bool phone : {false, true}) {
         support::TestGame game = oldWallEntry(phone);
