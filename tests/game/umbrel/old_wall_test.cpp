@@ -80,6 +80,7 @@ TEST(OldWall, EachHintShowsOnceItsStepIsDone) {
                   " 296 240 \n until gorilla.state = killed \n until idle \n wait 1.5");
         EXPECT_TRUE(game.holds("tip#2 hidden and any tip#5 visible and circle_tip2#3 hidden")) << phone;
         EXPECT_TRUE(game.holds("stone1_m2 hidden")) << phone << ": the block breaks on the ape";
+        EXPECT_EQ(game.sounds().count("hit_rock3"), 1) << phone << ": and is heard to";
 
         game.play("while mushroom.label = off \n " + press + " mushroom \n until idle \n end \n wait 1.5");
         EXPECT_TRUE(game.holds("ladder2 exists and every circle_tip2#3 visible and every tip#5 hidden")) << phone;
