@@ -24,7 +24,7 @@ support::TestGame oldWallEntry(bool phone) {
 std::string wallWith(int backFrame, const std::string& others = "") {
     return R"(<world backFrame=")" + std::to_string(backFrame) + R"(" title="wall" showEffect="0">
                 <aNotThrough x="325" y="480" scaleX="7.9"/>
-                <aNotThrough x="624" y="215" scaleX="0.92" scaleY="4.3"/>
+                <aNotThrough x="624" y="285" scaleX="0.92" scaleY="2.9"/>
                 <stone_wall x="606" y="430" onlyOn="1" autoOn="1"/>
                 <kibboBig x="60" y="410"/>
               )" +
