@@ -61,8 +61,9 @@ TEST(OldWall, TheApePressesItAndAGuardDoesNot) {
 
 // The level's lesson, one step at a time: the throw's card and ring until Mini is up; then the block's ring and
 // words; once the block is off, the words at the mushroom; once the ladder drops, the rings on the ladder and before
-// the wall. Both layouts, since the phone throws from higher hands.
-TEST(OldWall, EachHintShowsOnceItsStepIsDone) {
+// the wall, which the heroes bring down by standing against it. Both layouts, since the phone throws from higher
+// hands.
+TEST(OldWall, EachHintShowsOnceItsStepIsDoneAndTheWallEndsIt) {
     for (const bool phone : {false, true}) {
         support::TestGame game = oldWallEntry(phone);
         const std::string press = phone ? "tap" : "click";
@@ -85,6 +86,9 @@ TEST(OldWall, EachHintShowsOnceItsStepIsDone) {
         game.play("while mushroom.label = off \n " + press + " mushroom \n until idle \n end \n wait 1.5");
         EXPECT_TRUE(game.holds("ladder2 exists and every circle_tip2#3 visible and every tip#5 hidden")) << phone;
         EXPECT_FALSE(game.holds("won")) << phone;
+        // Down the ladder, and to the wall: the heroes stop and stand against it, and so bring it down.
+        game.play(press + " ladder2 \n until kibboMini.y > 400 \n until idle \n " + press + " kibboBig \n " + press +
+                  " 590 400 \n until won within 10");
     }
 }
 
