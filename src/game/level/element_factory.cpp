@@ -8,6 +8,7 @@
 #include "game/mechanisms/mechanism_tags.h"
 #include "game/worlds/brinna/brinna.h"
 #include "game/worlds/osmir/osmir.h"
+#include "game/worlds/umbrel/umbrel.h"
 #include "game/worlds/workshop/workshop.h"
 
 namespace kibbo::ElementFactory {
@@ -16,7 +17,7 @@ namespace {
 const std::vector<World>& worlds() {
     static const std::vector<World> all{
         {supportTags(), {}}, {characterTags(), {}}, {mechanismTags(), {}}, {hintTags(), {}},
-        brinnaWorld(),       osmirWorld(),          workshopWorld(),
+        brinnaWorld(),       umbrelWorld(),         osmirWorld(),          workshopWorld(),
     };
     return all;
 }

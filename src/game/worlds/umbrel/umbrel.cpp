@@ -1,0 +1,11 @@
+#include "game/worlds/umbrel/umbrel.h"
+
+#include "game/worlds/umbrel/old_wall/old_wall_script.h"
+
+namespace kibbo {
+
+World umbrelWorld() {
+    return {{}, {{20, oldWallFalls}}};
+}
+
+}  // namespace kibbo
