@@ -1,8 +1,11 @@
-// Shuttles: the platforms that are driven to and fro between two points.
+// Shuttles, driven to and fro between two points, and the one-shot mover, which makes its way once.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "game/mechanisms/platforms/physics_moving.h"
+#include "game/mechanisms/platforms/physics_moving1.h"
 #include "game/mechanisms/switches/physics_switcher.h"
 #include "support/test_game.h"
 
@@ -60,6 +63,39 @@ TEST(Shuttle, ThatIsHeldRestsWhereItFallsAndWhenLetGoIsDrivenOnFromThere) {
     game.wait(1);
     EXPECT_NEAR(slab.y(), 236, 8) << "it turned at its end and is driven up";
     EXPECT_NEAR(slab.x(), 200, 0.5);
+}
+
+// The slab that bars the roost's pass: the first time its switch goes on it slides its way once, in 51 equal steps
+// of a fiftieth, grinding while it moves; nothing moves it before that, or ever again.
+TEST(OneShotMover, SlidesOnceAtTheFirstSwitchOnAndNeverAgain) {
+    TestGame game({.part = 2, .level = R"(<switchAlways x="20" y="20" id="1"/>
+                               <block_m5 x="300" y="300" dx="-50" dy="-100" id="1"/>)"});
+    auto& slab = game.get<PhysicsMoving1>("block_m5");
+    auto& plate = game.get<PhysicsSwitcher>("switchAlways");
+    auto grinding = [&] {
+        const auto& voices = game.sounds().voices;
+        return std::ranges::any_of(voices, [&](const auto& voice) {
+            return voice.clip == "mechanism1_loop" && !game.sounds().stopped.contains(voice.id);
+        });
+    };
+    game.wait(1);
+    EXPECT_EQ(slab.position(), (Point{300, 300}));
+    EXPECT_FALSE(grinding());
+
+    plate.changeSwitcherState_();
+    game.wait(1);
+    EXPECT_NEAR(slab.y(), 250, 4) << "half way, at a fiftieth of its way a frame";
+    EXPECT_TRUE(grinding());
+    plate.changeSwitcherState_();
+    game.wait(1.5);
+    EXPECT_NEAR(slab.x(), 249, 0.01) << "51 steps: a fiftieth past its way, and no off signal stops it";
+    EXPECT_NEAR(slab.y(), 198, 0.01);
+    EXPECT_FALSE(grinding());
+
+    plate.changeSwitcherState_();
+    game.wait(3);
+    EXPECT_NEAR(slab.y(), 198, 0.01) << "a second switch-on does nothing";
+    EXPECT_EQ(game.sounds().count("mechanism1_loop"), 1);
 }
 
 }  // namespace
