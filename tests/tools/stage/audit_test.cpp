@@ -72,6 +72,21 @@ TEST_F(AuditTest, KeepsSoundsMadeAheadUntilSomethingPlaysThem) {
     }
 }
 
+TEST_F(AuditTest, KeepsClipsMadeAheadAndWhatTheyShowUntilSomethingShowsThem) {
+    // The map's pictures of a world whose map is still to come, and a clip that only its pictures show.
+    Audit waiting{native.clips, {}, {}, {"brinna_pictures"}};
+    std::set<std::string> faults = waiting.finish();
+    for (const char* clip : {"brinna_pictures", "glade_scene"}) {
+        EXPECT_THAT(faults, Not(Contains("unused clip " + std::string(clip))));
+    }
+    EXPECT_THAT(faults, Contains("unused clip el_tip_jump_right"));
+    EXPECT_THAT(faults, Not(Contains(StartsWith("made ahead"))));
+
+    Audit shown{native.clips, {}, {}, {"brinna_pictures"}};
+    shown.needClip("brinna_pictures", "here");
+    EXPECT_THAT(shown.finish(), Contains("no longer ahead, since something shows it: brinna_pictures"));
+}
+
 TEST_F(AuditTest, FindsTextThatItsFieldCutsOffShownOrNot) {
     using engine::TextDef, engine::TextField;
     engine::Runtime run{{}, 650, 500, 1};

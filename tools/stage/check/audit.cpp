@@ -188,16 +188,26 @@ void Audit::useClip(const std::string& name) {
 }
 
 std::set<std::string> Audit::finish() {
+    // A clip made ahead (the map's pictures of a world whose map is still to come) waits for what shows it; what it
+    // shows is in use meanwhile. Once something shows it, or it goes, its line goes too.
+    std::set<std::string> shownAhead;
+    for (const std::string& name : ahead_) {
+        if (!clips_.contains(name)) continue;
+        if (usedClips_.contains(name)) report("no longer ahead, since something shows it: " + name);
+        for (const std::string& inner : library_.usesOf(name).clips) shownAhead.insert(inner);
+    }
     for (const std::string& clip : clips_) {
-        if (!usedClips_.contains(clip)) report("unused clip " + clip);
+        if (!usedClips_.contains(clip) && !ahead_.contains(clip) && !shownAhead.contains(clip))
+            report("unused clip " + clip);
     }
     for (const std::string& sound : sounds_) {
         if (!usedSounds_.contains(sound) && !ahead_.contains(sound)) report("unused sound " + sound);
     }
     // A sound made ahead waits for its first level; then, or if it goes, its line goes too.
-    for (const std::string& sound : ahead_) {
-        if (!sounds_.contains(sound)) report("made ahead, yet missing: " + sound);
-        if (usedSounds_.contains(sound)) report("no longer ahead, since something plays it: " + sound);
+    for (const std::string& name : ahead_) {
+        if (clips_.contains(name)) continue;
+        if (!sounds_.contains(name)) report("made ahead, yet missing: " + name);
+        if (usedSounds_.contains(name)) report("no longer ahead, since something plays it: " + name);
     }
     for (const std::string& drawing : library_.unusedDrawings()) report("unused drawing " + drawing);
     for (const std::string& name : planned_) {

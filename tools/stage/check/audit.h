@@ -14,7 +14,7 @@ namespace stage {
 class Audit {
 public:
     /// `planned` names what shared code asks for on behalf of parts that have no levels yet; `ahead`, the sounds made
-    /// for the levels of such a part before anything plays them.
+    /// for the levels of such a part before anything plays them, and the clips made before the screen that shows them.
     Audit(const engine::ClipLibrary& clips, std::set<std::string> sounds, std::set<std::string> planned,
           std::set<std::string> ahead = {});
 
