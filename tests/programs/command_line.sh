@@ -30,7 +30,7 @@ refuses --size "$kibbo" --size 640x
 refuses --layout "$kibbo" --layout tablet
 refuses absent "$kibbo" --settings "$work/absent"
 refuses 'settings.xml:3: unknown key <colour>' "$kibbo" --settings "$work/settings.xml"
-refuses 'part 2 (Umbrel) has no levels yet' "$kibbo" --part 2
+refuses 'part 3 (Camvel) has no levels yet' "$kibbo" --part 3
 refuses 'part 5 (Lirrow) has no levels yet' "$stage" play --part 5 --layout phone
 refuses subcommand "$stage"
 refuses 'no verb plya' "$stage" plya --entry 2
