@@ -11,6 +11,8 @@ const EARLY_WAVES = { start: /^[^/]+\/art\/interface\//, menu: /^(common\/art|[^
 const LOADING_SCREEN = /^screen1Loading\d$/;
 /** Only a developer's site holds the workshop and the level editor, and never before the menu. */
 export const FOR_DEVELOPERS = /^(workshop|common\/art\/level)\//;
+/** Worlds whose props and characters another part's levels use too: Umbrel's are Brinna's. */
+const KIN_WORLDS = { 2: ['brinna'] };
 
 /** Whether a file below assets/ belongs to the site of a part. */
 export function isOfPart(file, { part = 4, develop = false } = {}) {
@@ -28,9 +30,9 @@ export function classesOf(root) {
 }
 
 /**
- * The clips of the shared folders that a part plays though they are the workshop's or the level editor's, and what they
- * use: those that the game's shared code makes by name, and the level elements ("el_" and the tag) that the part's
- * levels hold.
+ * The clips of the shared folders that a part plays though they are the workshop's or the level editor's, or a kin
+ * world's, and what they use: those that the game's shared code makes by name, and the level elements ("el_" and the
+ * tag) that the part's levels hold.
  */
 function sharedClips(root, all, site) {
   const code = listFiles(path.join(root, 'src'), /\.(cpp|h)$/)
@@ -43,8 +45,9 @@ function sharedClips(root, all, site) {
   const tags = new Set(levels.flatMap((text) => [...text.matchAll(/<([A-Za-z_]\w*)/g)].map((tag) => `el_${tag[1]}`)));
   const byName = new Map(all.map((each) => [each.name, each]));
   // Another part's world keeps what only that part's levels show.
+  const folders = ['common', 'workshop', ...(KIN_WORLDS[site.part ?? 4] ?? [])];
   const isShared = ({ name, source }) =>
-    ['common', 'workshop'].includes(source.split('/')[0]) && (tags.has(name) || code.includes(`"${name}"`));
+    folders.includes(source.split('/')[0]) && (tags.has(name) || code.includes(`"${name}"`));
   const shared = new Set(all.filter(isShared).map(({ name }) => name));
   // Not the frames that worlds add to a shared clip ("host@frame.layer"): each site has its own world's.
   for (const name of shared) for (const used of byName.get(name).clips) if (!used.includes('@') && byName.has(used)) shared.add(used);
@@ -61,6 +64,9 @@ export function wavesOfPacks(root, site = {}) {
   const shared = sharedClips(root, all, site);
   const classes = all.filter(({ name, source }) => isOfPart(source, site) || shared.has(name));
   const byName = new Map(classes.map((each) => [each.name, each]));
+  // A kin world's clip that one of the site's own uses comes along with it.
+  const kin = new Set(KIN_WORLDS[site.part ?? 4] ?? []);
+  const kinClips = new Map(all.filter(({ source }) => source && kin.has(source.split('/')[0])).map((each) => [each.name, each]));
 
   // What a clip holds to which levels add frames (as pieces "host@frame.layer") shows only in a level or on the map.
   const hosts = new Set(classes.flatMap(({ name }) => name.match(/^[^@]+(?=@)/) ?? []));
@@ -68,6 +74,7 @@ export function wavesOfPacks(root, site = {}) {
   const reached = new Set();
   const need = (name, wave, user) => {
     if (reached.has(name)) return;
+    if (!byName.has(name) && !name.includes('@') && kinClips.has(name)) byName.set(name, kinClips.get(name));
     const clip = byName.get(name);
     if (!clip && (name.includes('@') || forDevelopers.has(name))) return;
     if (!clip) throw new Error(`${user} uses ${name}, which is not in the site of part ${site.part ?? 4}`);
