@@ -133,6 +133,8 @@ void CharacterOther::stopGliding() {
 
 bool CharacterOther::ShouldCollide(PhysicsMovie* other, physics::Shape* otherShape, PhysicsMovie* mine) {
     if (!collideChars && other->isFamily<CharacterHero>()) return false;
+    // What it dies from strikes it wherever its body is drawn: its upper body too, which lets other things through.
+    if (killing && mine != this && diesFrom(*other)) return true;
     return jumpingCharCollide(other, otherShape, mine);
 }
 

@@ -70,6 +70,36 @@ TEST(CharacterOther, DiesOfAFastBoxOrOfWhatItsAttributeNames) {
     }
 }
 
+// A pebble lets a rising hero through, and so passes the upper body of a character, but for one that dies of it: that
+// strikes its head as it is drawn, not only its feet. Here it flies level at the head, over the wheel.
+TEST(CharacterOther, WhatItDiesOfStrikesItsHeadTooWhereOtherThingsPass) {
+    struct Case {
+        std::string attributes;
+        bool dies;
+    };
+    for (const Case& c : {Case{"dieFrom='one'", true}, {"", false}, {"killing='0' dieFrom='one'", false}}) {
+        SCOPED_TRACE(c.attributes);
+        TestGame game({.level = GROUND + "<pirat1 x='300' y='378' " + c.attributes + "/>"});
+        game.wait(1);
+        auto& target = game.get<CharacterOther>("pirat1");
+        PhysicsMovie* pebble = WorkZone::iAm->addPhysMovie({"aBlock",
+                                                            {{"x", "240"},
+                                                             {"y", std::to_string(target.y() - 34)},
+                                                             {"scaleX", "0.1"},
+                                                             {"scaleY", "0.1"},
+                                                             {"myDensity", "1"}}});
+        pebble->classS = "stone";
+        pebble->createMyObject();
+        pebble->aBody->setLinearVelocity({12, 0});
+        game.wait(0.5);
+        target.setState("catch");
+        EXPECT_EQ(target.state(), c.dies ? "killed" : "catch");
+        if (!c.dies) {
+            EXPECT_GT(pebble->x(), 330) << "through the head";
+        }
+    }
+}
+
 TEST(CharacterOther, CatchesShoosFleesOrIgnoresAHeroWhoWalksIntoIt) {
     struct Case {
         std::string attributes;

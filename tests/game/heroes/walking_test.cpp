@@ -142,6 +142,26 @@ TEST_P(HeroWalking, BigWedgedInAGapStandsOnItsEdgesAndJumpsOut) {
     }
 }
 
+// A round stone beside the hanging basket's wall: the stone's flank is too steep to stand on and the wall is upright,
+// so together they push him sideways more than up, yet they wedge his wheel fast. He stands there and jumps out.
+TEST_P(HeroWalking, BigWedgedBetweenASteepFlankAndAWallStandsAndJumpsOut) {
+    Yard game({.part = 1,
+               .phone = phone(),
+               .level = R"(<aNotThrough x="122" y="480" scaleX="2.44"/> <b6_basket x="320" y="376" scaleX="1.28"/>
+                           <b6_stone1 x="195" y="416" myDensity="700"/>)" +
+                        hero("kibboBig", 227, 300)});
+    CharacterHero& big = game.big();
+    game.wait(3);
+    ASSERT_NEAR(big.x(), 227, 6) << "in the gap";
+    ASSERT_GT(feet(big), 400);
+    EXPECT_EQ(big.state(), "stand");
+    EXPECT_EQ(big.FramesFalling(), 0);
+
+    game.play("click kibboBig \n" + either("click selected -50 -90", "swipe selected +0 -70 by -45 -45") +
+              "\n wait 2 \n until kibboBig.state = stand within 3");
+    EXPECT_LT(big.x(), 180) << "out over the stone";
+}
+
 TEST(HeroWalls, OneWhoIsSpacedWalksAsOnAnyOrderAndHopsOntoABlockInHisWay) {
     // Too close together, the two make a row at 241 and 271; the block begins at 280.
     Yard game({.level = FLOOR + hero("kibboBig", 250) + hero("vividIlim", 262) + R"(<aBlock x="330" y="410"/>)"});

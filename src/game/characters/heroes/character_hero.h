@@ -392,6 +392,7 @@ private:
     PhysicsMovie* lastDelGround = nullptr;
     int framesFalling = 0;
     std::vector<Hold> holds;  // while it has no ground
+    int framesHeldStill = 0;  // hung on holds without moving
     int framesFlying = 0;
     bool isBouncing = false;  // it lost its last ground on the way up
     bool isOnSlope = false;

@@ -28,6 +28,7 @@ constexpr int TAKE_OFF_FRAMES = 2;
 constexpr int EDGE_HOP_FRAME = 2;
 constexpr int FALL_GRACE_FRAMES = 10;
 constexpr int PUSH_GRACE_FRAMES = 9;
+constexpr int WEDGED_FRAMES = 8;  // a third of a second
 
 constexpr double EDGE_HOP_VX = 0.4;
 constexpr double EDGE_HOP_DAMPING = 5;
@@ -94,13 +95,18 @@ void CharacterHero::onContactMe(PhysicsMovie* other, EventAddContact& contact, b
 
 /// Edges too steep to stand on may still hold a hero up between them, as the two sides of a gap narrower than his
 /// wheel do. Together they are a floor when they push him upwards as firmly as one that he could stand on, and he
-/// lands on all of them; else he would hang there in his fall for ever, deaf to every order.
+/// lands on all of them; else he would hang there in his fall for ever, deaf to every order. A steep edge and a wall
+/// beside it push him mostly sideways, yet they may wedge him so that he does not move at all: once he has hung
+/// still on them for a moment, they are his floor too.
 void CharacterHero::landOnHolds() {
     const std::vector<Hold> touched = std::exchange(holds, {});
+    const bool still = !touched.empty() && myGroundsNil() && velocity().length() < AT_REST;
+    framesHeldStill = still ? framesHeldStill + 1 : 0;
     if (!myGroundsNil() || touched.empty()) return;
     Point sum;
     for (const Hold& hold : touched) sum = sum + hold.normal;
-    if (sum.y > -FLOOR_NORMAL * sum.length()) return;
+    if (sum.y > -FLOOR_NORMAL * sum.length() && framesHeldStill < WEDGED_FRAMES) return;
+    framesHeldStill = 0;
     framesFalling = 0;
     setOnGround(true);
     for (const Hold& hold : touched) addDelGround(hold.element, true);
