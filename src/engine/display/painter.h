@@ -73,6 +73,12 @@ public:
     /// or a drop shadow. The filter's blur counts pixels here; its distance is left to the caller.
     virtual void glowBehind(const Filter& filter, int dx, int dy) = 0;
 
+    /// A surface that is kept for later may hold its pixels in fewer bytes meanwhile: `pack` gives the bytes that they
+    /// take then, and nothing may use the surface but `unpack` until it is unpacked. That gives the bytes that it
+    /// takes once it is, which may be more than before it was packed.
+    virtual std::size_t pack() { return std::size_t(width_) * std::size_t(height_) * 4; }
+    virtual std::size_t unpack() { return std::size_t(width_) * std::size_t(height_) * 4; }
+
 protected:
     Surface(int width, int height) : width_(width), height_(height) {}
 

@@ -26,6 +26,8 @@ public:
     void compose(std::span<const engine::PixelRect> areas, engine::Colour background,
                  std::span<const Layer> layers) override;
     void glowBehind(const engine::Filter& filter, int dx, int dy) final;
+    std::size_t pack() final { return image_.pack(); }
+    std::size_t unpack() final { return image_.unpack(); }
 
 protected:
     Brush& brush() const { return brush_; }
