@@ -3,6 +3,7 @@
 #include <memory>
 #include <span>
 #include <string_view>
+#include <vector>
 
 #include "engine/display/drawing.h"
 #include "engine/display/pixel_rect.h"
@@ -58,15 +59,18 @@ public:
     virtual void blit(const Surface& source, const Matrix& transform, const PixelRect& area, double alpha,
                       Blend blend) = 0;
 
-    /// Replaces areas, which may overlap, with a background and the layers over it, back to front. A surface that can
-    /// read its pixels does better than this by leaving out all that would not show.
-    virtual void compose(std::span<const PixelRect> areas, Colour background, std::span<const Layer> layers) {
+    /// Replaces areas, which may overlap, with a background and the layers over it, back to front, and gives a few
+    /// areas that hold every pixel that changed. A surface that can read its pixels does better than this by leaving
+    /// out all that would not show, or shows as it does already.
+    virtual std::vector<PixelRect> compose(std::span<const PixelRect> areas, Colour background,
+                                           std::span<const Layer> layers) {
         for (const PixelRect& area : areas) {
             clear(area, background);
             for (const Layer& layer : layers)
                 if (const PixelRect shared = area.intersection(layer.area); !shared.empty())
                     blit(*layer.source, layer.transform, shared, layer.alpha, Blend::over);
         }
+        return {areas.begin(), areas.end()};
     }
 
     /// Lays its blurred silhouette behind its pixels, in the filter's colour and strength and moved by dx, dy: a glow,

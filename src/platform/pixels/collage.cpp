@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/display/render/damage.h"
 #include "engine/display/render/hash.h"
 
 namespace platform {
@@ -16,6 +17,10 @@ constexpr int CELL = Surface::CELL_SIZE;
 /// frame but costs more of the processor in all: the other threads find little of it in their caches. A smaller change
 /// is done on one, so that a small window shares out hardly ever.
 constexpr long long PIXELS_WORTH_SHARING = 1 << 18;
+
+/// What changed is handed on in areas: in a browser, one call for each, which takes as long as handing on some three
+/// thousand pixels more.
+constexpr long long PIXELS_OF_A_CALL = 48 * 48;
 
 /// A piece that has been the same so many times is expected to stay.
 constexpr int AGE_OF_STILLNESS = 12;
@@ -164,6 +169,17 @@ public:
             if (cells_[column].wanted && !cells_[column].backed) target.clear(areaOf(column, column), background);
     }
 
+    /// Adds the runs of cells that it has painted.
+    void addPainted(std::vector<PixelRect>& areas) const {
+        for (int first = 0; first < std::ssize(cells_); ++first) {
+            if (!cells_[first].wanted) continue;
+            int last = first;
+            while (last + 1 < std::ssize(cells_) && cells_[last + 1].wanted) ++last;
+            addArea(areas, areaOf(first, last), PIXELS_OF_A_CALL);
+            first = last;
+        }
+    }
+
     void paintFront(const Canvas& target) const {
         paintSteps(target,
                    [](const Cell& cell, int depth) { return cell.backed ? depth < cell.frontDepth : cell.wanted; });
@@ -222,8 +238,8 @@ private:
 Collage::Collage(Workers& workers) : workers_(&workers) {}
 Collage::~Collage() = default;
 
-void Collage::compose(Image& target, std::span<const PixelRect> areas, Colour background,
-                      std::span<const Piece> pieces) {
+std::vector<PixelRect> Collage::compose(Image& target, std::span<const PixelRect> areas, Colour background,
+                                        std::span<const Piece> pieces) {
     const std::size_t columns = cellsFor(target.width());
     const int rows = cellsFor(target.height());
     if (version_ != target.version()) stacks_.assign(columns * rows, {});
@@ -250,7 +266,7 @@ void Collage::compose(Image& target, std::span<const PixelRect> areas, Colour ba
         band.decide(&stacks_[row * columns]);
     });
 
-    if (std::none_of(bands_.begin(), bands_.end(), [](const Band& band) { return band.paints; })) return;
+    if (std::none_of(bands_.begin(), bands_.end(), [](const Band& band) { return band.paints; })) return {};
     const bool backed = std::any_of(bands_.begin(), bands_.end(), [](const Band& band) { return band.backed; });
     if (backed && !backdrop_) backdrop_.emplace(target.width(), target.height());
     const std::optional<Canvas> onBackdrop = backed ? std::optional<Canvas>(*backdrop_) : std::nullopt;
@@ -263,6 +279,11 @@ void Collage::compose(Image& target, std::span<const PixelRect> areas, Colour ba
         band.paintFront(onTarget);
     });
     version_ = target.version();
+
+    std::vector<PixelRect> painted;
+    for (const Band& band : bands_)
+        if (band.paints) band.addPainted(painted);
+    return painted;
 }
 
 }  // namespace platform
