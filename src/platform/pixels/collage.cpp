@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "engine/display/render/damage.h"
 #include "engine/display/render/hash.h"
 
 namespace platform {
@@ -98,6 +97,8 @@ public:
         return !bare_.empty();
     }
 
+    int top() const { return place_.y; }
+
     bool meets(const PixelRect& area) const { return area.y < place_.bottom() && area.bottom() > place_.y; }
 
     void lookThrough(const Plan& plan) {
@@ -169,15 +170,18 @@ public:
             if (cells_[column].wanted && !cells_[column].backed) target.clear(areaOf(column, column), background);
     }
 
-    /// Adds the runs of cells that it has painted.
-    void addPainted(std::vector<PixelRect>& areas) const {
-        for (int first = 0; first < std::ssize(cells_); ++first) {
-            if (!cells_[first].wanted) continue;
-            int last = first;
-            while (last + 1 < std::ssize(cells_) && cells_[last + 1].wanted) ++last;
-            addArea(areas, areaOf(first, last), PIXELS_OF_A_CALL);
-            first = last;
+    /// Calls `take` with each run of cells that it has painted. Runs with little between them are one already.
+    template <class Take>
+    void forEachPainted(Take take) const {
+        const int gapAllowed = int(PIXELS_OF_A_CALL / (CELL * place_.height));
+        int first = -1, last = -1;
+        for (int column = 0; column < std::ssize(cells_); ++column) {
+            if (!cells_[column].wanted) continue;
+            if (first >= 0 && column - last - 1 > gapAllowed) take(areaOf(first, last));
+            if (first < 0 || column - last - 1 > gapAllowed) first = column;
+            last = column;
         }
+        if (first >= 0) take(areaOf(first, last));
     }
 
     void paintFront(const Canvas& target) const {
@@ -280,9 +284,28 @@ std::vector<PixelRect> Collage::compose(Image& target, std::span<const PixelRect
     });
     version_ = target.version();
 
-    std::vector<PixelRect> painted;
-    for (const Band& band : bands_)
-        if (band.paints) band.addPainted(painted);
+    // From the top down, each run joins an area that reaches the row above it, if that is worth it.
+    std::vector<PixelRect> painted, open;
+    for (const Band& band : bands_) {
+        if (!band.paints) continue;
+        band.forEachPainted([&](const PixelRect& run) {
+            for (PixelRect& area : open)
+                if (area.bottom() >= run.y && area.united(run).area() <= area.area() + run.area() + PIXELS_OF_A_CALL) {
+                    area = area.united(run);
+                    return;
+                }
+            open.push_back(run);
+        });
+        const int top = band.top();
+        for (auto area = open.begin(); area != open.end();)
+            if (area->bottom() <= top) {
+                painted.push_back(*area);
+                area = open.erase(area);
+            } else {
+                ++area;
+            }
+    }
+    painted.insert(painted.end(), open.begin(), open.end());
     return painted;
 }
 

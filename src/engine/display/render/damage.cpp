@@ -14,16 +14,12 @@ PixelRect inWholeCells(const PixelRect& area) {
     return PixelRect::fromEdges(down(area.x), down(area.y), up(area.right()), up(area.bottom()));
 }
 
-void addMark(std::vector<PixelRect>& areas, const PixelRect& bounds) {
-    addArea(areas, inWholeCells(bounds), WASTE_ALLOWED);
-}
-
-}  // namespace
-
-void addArea(std::vector<PixelRect>& areas, PixelRect area, long long wasteAllowed) {
+/// No two of the areas are worth merging, before and after.
+void addArea(std::vector<PixelRect>& areas, PixelRect area) {
+    area = inWholeCells(area);
     for (std::size_t i = 0; i < areas.size();) {
         const PixelRect both = area.united(areas[i]);
-        if (both.area() > area.area() + areas[i].area() + wasteAllowed) {
+        if (both.area() > area.area() + areas[i].area() + WASTE_ALLOWED) {
             ++i;
             continue;
         }
@@ -36,6 +32,8 @@ void addArea(std::vector<PixelRect>& areas, PixelRect area, long long wasteAllow
     }
     areas.push_back(area);
 }
+
+}  // namespace
 
 void DamageTracker::collect(const Item& item, std::uint64_t context, std::vector<Mark>& marks) {
     if (!item.isGroup() || !item.filters.empty()) {
@@ -69,13 +67,13 @@ std::vector<PixelRect> DamageTracker::compare(const Item& root) {
     for (const Mark& mark : marks) {
         const auto match = std::lower_bound(places.begin(), places.end(), std::pair(mark.identity, next));
         if (match == places.end() || match->first != mark.identity) {
-            addMark(areas, mark.bounds);
+            addArea(areas, mark.bounds);
             continue;
         }
-        for (; next < match->second; ++next) addMark(areas, previous_[next].bounds);
+        for (; next < match->second; ++next) addArea(areas, previous_[next].bounds);
         ++next;
     }
-    for (; next < previous_.size(); ++next) addMark(areas, previous_[next].bounds);
+    for (; next < previous_.size(); ++next) addArea(areas, previous_[next].bounds);
 
     previous_ = std::move(marks);
     return areas;

@@ -6,10 +6,6 @@
 
 namespace engine {
 
-/// Adds an area to some that no two of are worth merging, and keeps them so: two merge when the pixels that their union
-/// adds are no more than `wasteAllowed`.
-void addArea(std::vector<PixelRect>& areas, PixelRect area, long long wasteAllowed);
-
 /// Finds where a placed display list differs from the one before it.
 class DamageTracker {
 public:
