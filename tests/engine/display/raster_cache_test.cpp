@@ -37,7 +37,7 @@ TEST(RasterCache, WhenRoomIsShortWhatWasOnShowLatelyStays) {
 /// A raster that takes a tenth of its bytes packed, and says whether it is.
 class Packable final : public Surface {
 public:
-    explicit Packable(bool once = false) : Surface(100, 100), once_(once) {}
+    Packable() : Surface(100, 100) {}
     void clear(const PixelRect&, Colour) override {}
     void fill(std::span<const Figure* const>, const Matrix&, const ColourTransform&, bool) override {}
     void write(std::string_view, const Font&, const Matrix&, Colour) override {}
@@ -45,7 +45,6 @@ public:
     void glowBehind(const Filter&, int, int) override {}
     std::size_t pack() override {
         EXPECT_FALSE(std::exchange(packed, true)) << "packed twice";
-        EXPECT_FALSE(once_) << "packed, though it never came back";
         return 100 * 100 * 4 / 10;
     }
     std::size_t unpack() override {
@@ -54,14 +53,11 @@ public:
     }
 
     bool packed = false;
-
-private:
-    bool once_;
 };
 
-// A loop of thirty poses fits the room only packed. Once the poses have come back, none is painted again, and every
-// raster that is found has been unpacked; what is painted once and never comes back is not worth packing.
-TEST(RasterCache, PacksWhatComesBackWhenItDoesNotFitAsItIs) {
+// A loop of thirty poses fits the room only packed, beside rasters that are painted once: after the first round none
+// of the poses is painted again, and every raster that is found has been unpacked.
+TEST(RasterCache, PacksWhatDoesNotFitAsItIs) {
     constexpr PixelRect AREA{0, 0, 100, 100};
     constexpr std::size_t RASTER = 100 * 100 * 4 + 512, SPARE = 20 * RASTER;
     RasterCache cache;
@@ -71,10 +67,10 @@ TEST(RasterCache, PacksWhatComesBackWhenItDoesNotFitAsItIs) {
         const Raster* raster = cache.find(pose);
         if (!raster) {
             raster = &cache.add(pose, {std::make_unique<Packable>(), AREA});
-            posesPainted += frame >= 60;
+            posesPainted += frame >= 30;
         }
         ASSERT_FALSE(static_cast<const Packable&>(*raster->surface).packed) << "in frame " << frame;
-        if (frame % 10 == 0) cache.add(1000 + frame, {std::make_unique<Packable>(true), AREA});
+        if (frame % 10 == 0) cache.add(1000 + frame, {std::make_unique<Packable>(), AREA});
         cache.endFrame(SPARE);
         ASSERT_LE(cache.bytes(), SPARE + 2 * RASTER) << "in frame " << frame;
     }

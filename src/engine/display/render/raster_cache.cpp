@@ -14,9 +14,6 @@ constexpr std::uint64_t FRAMES_OF_RECENT_USE = 16;
 
 constexpr std::size_t BYTES_OF_BOOKKEEPING = 512;
 
-/// The rasters dropped lately for room, by hash, so many at most.
-constexpr std::size_t GONE_REMEMBERED = 4096;
-
 std::size_t bytesOf(const Raster& raster) {
     return BYTES_OF_BOOKKEEPING + std::size_t(raster.area.area()) * 4;
 }
@@ -32,7 +29,6 @@ const Raster* RasterCache::find(std::uint64_t key) {
         bytes_ = bytes_ - entry.bytes + bytes;
         entry.bytes = bytes;
     }
-    entry.returns = entry.returns || frame_ - entry.lastUsed > 1;
     if (std::exchange(entry.lastUsed, frame_) != frame_) bytesInUse_ += entry.bytes;
     return &entry.raster;
 }
@@ -41,29 +37,23 @@ const Raster& RasterCache::add(std::uint64_t key, Raster raster) {
     const std::size_t bytes = bytesOf(raster);
     const std::size_t addedBefore = std::exchange(bytesAdded_, bytesAdded_ + bytes);
     if (addedBefore < bytesOfNewScene_ && bytesAdded_ >= bytesOfNewScene_) {
-        for (auto& entry : byAge_) shrinkIfUnused(entry, 1, Shrink::forget);
-        gone_.clear();
+        for (auto& entry : byAge_) shrinkIfUnused(entry, 1, Shrink::drop);
     }
     bytes_ += bytes;
     bytesInUse_ += bytes;
-    Entry entry{.lastUsed = frame_, .raster = std::move(raster), .bytes = bytes, .returns = gone_.erase(key) > 0};
-    return byAge_.emplace_back(&*entries_.emplace(key, std::move(entry)).first)->second.raster;
+    return byAge_.emplace_back(&*entries_.emplace(key, Entry{frame_, std::move(raster), bytes}).first)->second.raster;
 }
 
 void RasterCache::shrinkIfUnused(Entries::value_type*& entry, std::uint64_t frames, Shrink shrink) {
     if (!entry || frame_ - entry->second.lastUsed < frames) return;
     Entry& unused = entry->second;
     if (shrink == Shrink::pack) {
-        if (unused.packed || !unused.returns || !unused.raster.surface) return;
+        if (unused.packed || !unused.raster.surface) return;
         unused.packed = true;
         const std::size_t bytes = BYTES_OF_BOOKKEEPING + unused.raster.surface->pack();
         bytes_ = bytes_ - unused.bytes + bytes;
         unused.bytes = bytes;
         return;
-    }
-    if (shrink == Shrink::drop) {
-        if (gone_.size() >= GONE_REMEMBERED) gone_.clear();
-        gone_.insert(entry->first);
     }
     bytes_ -= unused.bytes;
     entries_.erase(std::uint64_t(std::exchange(entry, nullptr)->first));
@@ -71,7 +61,7 @@ void RasterCache::shrinkIfUnused(Entries::value_type*& entry, std::uint64_t fram
 
 void RasterCache::endFrame(std::size_t spareBytes) {
     if (frame_ % FRAMES_BETWEEN_SWEEPS == 0)
-        for (auto& entry : byAge_) shrinkIfUnused(entry, FRAMES_KEPT_UNUSED, Shrink::forget);
+        for (auto& entry : byAge_) shrinkIfUnused(entry, FRAMES_KEPT_UNUSED, Shrink::drop);
     // Packing keeps more in the room; only when that is not enough do the packed ones go, in the same order.
     for (const Shrink shrink : {Shrink::pack, Shrink::drop}) {
         for (auto entry = byAge_.rbegin(); entry != byAge_.rend() && overSpare(spareBytes); ++entry)

@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
-#include <unordered_set>
 #include <vector>
 
 #include "engine/display/painter.h"
@@ -16,12 +15,11 @@ struct Raster {
     PixelRect area;                    ///< that the surface covers, from the corner of its item's extent
 };
 
-/// Keeps rasters by hash. When room is short it drops the newest: animations loop, so the raster that has gone unused
-/// for longest is the very one that is needed next. Besides, the newest one's memory is quick to use again. But what
-/// was on show a moment ago goes last, and the longest away of it first: a thing that moves comes back to the same few
-/// places among the pixels within frames. A raster that has come back, after a while unused or after it was dropped,
-/// is packed instead, and dropped only when the packed ones do not fit either: unpacking it costs a fraction of
-/// painting it again, and packing one that never comes back would be wasted.
+/// Keeps rasters by hash. When room is short it packs the newest, and drops them only when the packed ones do not fit
+/// either: animations loop, so the raster that has gone unused for longest is the very one that is needed next.
+/// Besides, the newest one's memory is quick to use again. But what was on show a moment ago goes last, and the longest
+/// away of it first: a thing that moves comes back to the same few places among the pixels within frames. Unpacking a
+/// raster costs a fraction of painting it again, and packing one costs less than that.
 class RasterCache {
 public:
     /// Null when there is none. A raster stays valid until `endFrame`, and finding it counts as using it, and unpacks
@@ -41,15 +39,10 @@ private:
         std::uint64_t lastUsed = 0;
         Raster raster;
         std::size_t bytes = 0;  ///< that it takes now
-        bool returns = false;   ///< it has come back
         bool packed = false;
     };
 
-    enum class Shrink {
-        pack,
-        drop,    ///< for room, remembering it
-        forget,  ///< as long out of use, or of another scene
-    };
+    enum class Shrink { pack, drop };
 
     using Entries = std::unordered_map<std::uint64_t, Entry>;
 
@@ -59,7 +52,6 @@ private:
 
     Entries entries_;
     std::vector<Entries::value_type*> byAge_;  ///< the oldest first
-    std::unordered_set<std::uint64_t> gone_;   ///< dropped for room
     std::uint64_t frame_ = 0;
     std::size_t bytes_ = 0;
     std::size_t bytesInUse_ = 0;  ///< by this frame
