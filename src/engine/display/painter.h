@@ -3,6 +3,7 @@
 #include <memory>
 #include <span>
 #include <string_view>
+#include <vector>
 
 #include "engine/display/drawing.h"
 #include "engine/display/pixel_rect.h"
@@ -58,20 +59,29 @@ public:
     virtual void blit(const Surface& source, const Matrix& transform, const PixelRect& area, double alpha,
                       Blend blend) = 0;
 
-    /// Replaces areas, which may overlap, with a background and the layers over it, back to front. A surface that can
-    /// read its pixels does better than this by leaving out all that would not show.
-    virtual void compose(std::span<const PixelRect> areas, Colour background, std::span<const Layer> layers) {
+    /// Replaces areas, which may overlap, with a background and the layers over it, back to front, and gives a few
+    /// areas that hold every pixel that changed. A surface that can read its pixels does better than this by leaving
+    /// out all that would not show, or shows as it does already.
+    virtual std::vector<PixelRect> compose(std::span<const PixelRect> areas, Colour background,
+                                           std::span<const Layer> layers) {
         for (const PixelRect& area : areas) {
             clear(area, background);
             for (const Layer& layer : layers)
                 if (const PixelRect shared = area.intersection(layer.area); !shared.empty())
                     blit(*layer.source, layer.transform, shared, layer.alpha, Blend::over);
         }
+        return {areas.begin(), areas.end()};
     }
 
     /// Lays its blurred silhouette behind its pixels, in the filter's colour and strength and moved by dx, dy: a glow,
     /// or a drop shadow. The filter's blur counts pixels here; its distance is left to the caller.
     virtual void glowBehind(const Filter& filter, int dx, int dy) = 0;
+
+    /// A surface that is kept for later may hold its pixels in fewer bytes meanwhile: `pack` gives the bytes that they
+    /// take then, and nothing may use the surface but `unpack` until it is unpacked. That gives the bytes that it
+    /// takes once it is, which may be more than before it was packed.
+    virtual std::size_t pack() { return std::size_t(width_) * std::size_t(height_) * 4; }
+    virtual std::size_t unpack() { return std::size_t(width_) * std::size_t(height_) * 4; }
 
 protected:
     Surface(int width, int height) : width_(width), height_(height) {}

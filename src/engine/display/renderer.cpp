@@ -53,13 +53,15 @@ std::vector<PixelRect> Renderer::render(Stage& stage, Surface& target, const Mat
     Item list = flatten(stage, view, magnification(view));
     state.placer.place(list, all, finestStep(stage.quality, magnification(view)));
     std::vector<PixelRect> areas = state.damage.compare(list);
-    if (state.target != &target) areas = {all};
+    // A target that is new, or has lost its pixels, is handed on whole.
+    const bool whole = state.target != &target;
+    if (whole) areas = {all};
     state.target = &target;
 
     for (PixelRect& area : areas) area = area.intersection(all);
-    state.compositor->paint(list, target, areas, state.background);
+    std::vector<PixelRect> changed = state.compositor->paint(list, target, areas, state.background);
     state.compositor->endFrame(std::size_t(spareTargets(magnification(view)) * double(all.area()) * 4));
-    return areas;
+    return whole ? std::vector{all} : changed;
 }
 
 void Renderer::invalidate() {

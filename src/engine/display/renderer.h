@@ -16,8 +16,9 @@ public:
     explicit Renderer(Painter& painter, Colour background = {});
     ~Renderer();
 
-    /// Brings `target` up to date; `view` leads from stage coordinates to its pixels. Gives the areas that changed:
-    /// none when nothing did, and the whole target when it is another than last time, in address or size.
+    /// Brings `target` up to date; `view` leads from stage coordinates to its pixels. Gives a few areas that hold all
+    /// that changed: none when nothing did, and the whole target when it is another than last time, in address or
+    /// size, or has lost its pixels.
     std::vector<PixelRect> render(Stage& stage, Surface& target, const Matrix& view);
 
     /// The target has lost its pixels: the next `render` paints all of it.

@@ -17,6 +17,10 @@ constexpr int CELL = Surface::CELL_SIZE;
 /// is done on one, so that a small window shares out hardly ever.
 constexpr long long PIXELS_WORTH_SHARING = 1 << 18;
 
+/// What changed is handed on in areas: in a browser, one call for each, which takes as long as handing on some three
+/// thousand pixels more.
+constexpr long long PIXELS_OF_A_CALL = 48 * 48;
+
 /// A piece that has been the same so many times is expected to stay.
 constexpr int AGE_OF_STILLNESS = 12;
 
@@ -93,6 +97,8 @@ public:
         return !bare_.empty();
     }
 
+    int top() const { return place_.y; }
+
     bool meets(const PixelRect& area) const { return area.y < place_.bottom() && area.bottom() > place_.y; }
 
     void lookThrough(const Plan& plan) {
@@ -164,6 +170,20 @@ public:
             if (cells_[column].wanted && !cells_[column].backed) target.clear(areaOf(column, column), background);
     }
 
+    /// Calls `take` with each run of cells that it has painted. Runs with little between them are one already.
+    template <class Take>
+    void forEachPainted(Take take) const {
+        const int gapAllowed = int(PIXELS_OF_A_CALL / (CELL * place_.height));
+        int first = -1, last = -1;
+        for (int column = 0; column < std::ssize(cells_); ++column) {
+            if (!cells_[column].wanted) continue;
+            if (first >= 0 && column - last - 1 > gapAllowed) take(areaOf(first, last));
+            if (first < 0 || column - last - 1 > gapAllowed) first = column;
+            last = column;
+        }
+        if (first >= 0) take(areaOf(first, last));
+    }
+
     void paintFront(const Canvas& target) const {
         paintSteps(target,
                    [](const Cell& cell, int depth) { return cell.backed ? depth < cell.frontDepth : cell.wanted; });
@@ -222,8 +242,8 @@ private:
 Collage::Collage(Workers& workers) : workers_(&workers) {}
 Collage::~Collage() = default;
 
-void Collage::compose(Image& target, std::span<const PixelRect> areas, Colour background,
-                      std::span<const Piece> pieces) {
+std::vector<PixelRect> Collage::compose(Image& target, std::span<const PixelRect> areas, Colour background,
+                                        std::span<const Piece> pieces) {
     const std::size_t columns = cellsFor(target.width());
     const int rows = cellsFor(target.height());
     if (version_ != target.version()) stacks_.assign(columns * rows, {});
@@ -250,7 +270,7 @@ void Collage::compose(Image& target, std::span<const PixelRect> areas, Colour ba
         band.decide(&stacks_[row * columns]);
     });
 
-    if (std::none_of(bands_.begin(), bands_.end(), [](const Band& band) { return band.paints; })) return;
+    if (std::none_of(bands_.begin(), bands_.end(), [](const Band& band) { return band.paints; })) return {};
     const bool backed = std::any_of(bands_.begin(), bands_.end(), [](const Band& band) { return band.backed; });
     if (backed && !backdrop_) backdrop_.emplace(target.width(), target.height());
     const std::optional<Canvas> onBackdrop = backed ? std::optional<Canvas>(*backdrop_) : std::nullopt;
@@ -263,6 +283,30 @@ void Collage::compose(Image& target, std::span<const PixelRect> areas, Colour ba
         band.paintFront(onTarget);
     });
     version_ = target.version();
+
+    // From the top down, each run joins an area that reaches the row above it, if that is worth it.
+    std::vector<PixelRect> painted, open;
+    for (const Band& band : bands_) {
+        if (!band.paints) continue;
+        band.forEachPainted([&](const PixelRect& run) {
+            for (PixelRect& area : open)
+                if (area.bottom() >= run.y && area.united(run).area() <= area.area() + run.area() + PIXELS_OF_A_CALL) {
+                    area = area.united(run);
+                    return;
+                }
+            open.push_back(run);
+        });
+        const int top = band.top();
+        for (auto area = open.begin(); area != open.end();)
+            if (area->bottom() <= top) {
+                painted.push_back(*area);
+                area = open.erase(area);
+            } else {
+                ++area;
+            }
+    }
+    painted.insert(painted.end(), open.begin(), open.end());
+    return painted;
 }
 
 }  // namespace platform

@@ -26,9 +26,9 @@ public:
         double alpha = 1;
     };
 
-    /// As `Surface::compose`.
-    void compose(Image& target, std::span<const engine::PixelRect> areas, engine::Colour background,
-                 std::span<const Piece> pieces);
+    /// As `Surface::compose`. The areas that it gives hold only the cells that it has painted.
+    std::vector<engine::PixelRect> compose(Image& target, std::span<const engine::PixelRect> areas,
+                                           engine::Colour background, std::span<const Piece> pieces);
 
     /// Hashes of the pieces that one cell shows.
     struct Stacks {

@@ -124,11 +124,93 @@ Image::Image(int width, int height)
     blank_ = true;
 }
 
+namespace {
+
+/// A packed image is a series of runs, each a word of its kind and length in pixels, followed by the pixels of the run:
+/// one for a run of the same pixel, and none for a clear one. It is made of whole vectors of lanes, each clear, the
+/// same or mixed, which is quick and gives up little.
+constexpr std::uint32_t CLEAR = 0, SAME = 1u << 30, OTHERS = 2u << 30, LENGTH = (1u << 30) - 1;
+
+/// Gives the number of words written, at most 9/8 of the pixels and one more word for each of the last few.
+KIBBO_WIDE std::size_t packRuns(const std::uint32_t* pixels, std::size_t count, std::uint32_t* runs) {
+    std::uint32_t* const start = runs;
+    std::uint32_t* word = nullptr;  // of the run that is open
+    std::uint32_t same = 0;
+    const auto extend = [&](std::uint32_t kind, std::uint32_t pixel, std::uint32_t length) {
+        if (!word || (*word & ~LENGTH) != kind || (kind == SAME && same != pixel) ||
+            (*word & LENGTH) + length > LENGTH) {
+            word = runs++;
+            *word = kind;
+            same = pixel;
+            if (kind == SAME) *runs++ = pixel;
+        }
+        *word += length;
+    };
+    const std::size_t whole = count / COUNT * COUNT;
+    for (std::size_t at = 0; at < whole; at += COUNT) {
+        const Pixels block = load(pixels + at);
+        if (!anyBits(block)) {
+            extend(CLEAR, 0, COUNT);
+        } else if (!anyBits(block ^ (Pixels{} + pixels[at]))) {
+            extend(SAME, pixels[at], COUNT);
+        } else {
+            extend(OTHERS, 0, COUNT);
+            store(runs, block);
+            runs += COUNT;
+        }
+    }
+    for (std::size_t at = whole; at < count; ++at) {
+        extend(OTHERS, 0, 1);
+        *runs++ = pixels[at];
+    }
+    return std::size_t(runs - start);
+}
+
+}  // namespace
+
+std::size_t Image::pack() {
+    const std::size_t count = std::size_t(width_) * height_;
+    if (!pixels_) return packed_.size() * sizeof packed_[0];
+    if (packed_.empty()) {
+        thread_local std::vector<std::uint32_t> runs;
+        runs.resize(std::max(runs.size(), count / COUNT * (COUNT + 1) + 2 * COUNT));
+        const std::size_t words = packRuns(pixels_.get(), count, runs.data());
+        // Packing saves little where most pixels differ from their neighbours.
+        if (words > count * 3 / 4) return count * sizeof packed_[0];
+        packed_.assign(runs.begin(), runs.begin() + std::ptrdiff_t(words));
+    }
+    pixels_.reset();
+    return packed_.size() * sizeof packed_[0];
+}
+
+std::size_t Image::unpack() {
+    const std::size_t count = std::size_t(width_) * height_;
+    if (!pixels_) {
+        pixels_.reset(new std::uint32_t[count + COUNT]);
+        std::uint32_t* to = pixels_.get();
+        std::fill_n(to + count, COUNT, 0);
+        for (auto run = packed_.begin(); run != packed_.end();) {
+            const std::uint32_t kind = *run & ~LENGTH, length = *run++ & LENGTH;
+            if (kind == CLEAR) {
+                std::fill_n(to, length, 0);
+            } else if (kind == SAME) {
+                std::fill_n(to, length, *run++);
+            } else {
+                std::copy_n(run, length, to);
+                run += length;
+            }
+            to += length;
+        }
+    }
+    return (count + packed_.size()) * sizeof packed_[0];
+}
+
 std::uint32_t* Image::edit() {
     static std::uint64_t lastVersion = 0;
     version_ = ++lastVersion;
     blank_ = false;
     covers_.clear();
+    packed_.clear();
     return pixels_.get();
 }
 

@@ -54,6 +54,13 @@ public:
     /// Whether it has never been edited.
     bool isBlank() const { return blank_; }
 
+    /// Keeps the pixels in fewer bytes, as runs of clear, equal and other pixels, and gives the bytes that they take
+    /// then. Until `unpack`, nothing may read or change them; what is known of them stays, and so does the version.
+    /// Unpacking keeps the packed runs beside the pixels, so that packing again costs nothing, and gives the bytes of
+    /// both.
+    std::size_t pack();
+    std::size_t unpack();
+
     /// Learns which of its squares are empty or opaque, if it does not know yet. After that, threads may ask at once.
     void survey() const {
         if (covers_.empty()) surveyPatches();
@@ -77,7 +84,8 @@ private:
 
     int width_;
     int height_;
-    std::unique_ptr<std::uint32_t[]> pixels_;
+    std::unique_ptr<std::uint32_t[]> pixels_;  ///< null while packed
+    std::vector<std::uint32_t> packed_;        ///< empty until it is first packed, and after an edit
     std::uint64_t version_ = 0;
     bool blank_;
     mutable std::vector<std::uint8_t> covers_;  ///< of the patches; empty until one is asked for

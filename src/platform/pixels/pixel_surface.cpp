@@ -26,13 +26,14 @@ void PixelSurface::blit(const Surface& source, const Matrix& transform, const Pi
     image_.blit(static_cast<const PixelSurface&>(source).image_, transform, area, alpha, blend);
 }
 
-void PixelSurface::compose(std::span<const PixelRect> areas, Colour background, std::span<const Layer> layers) {
+std::vector<PixelRect> PixelSurface::compose(std::span<const PixelRect> areas, Colour background,
+                                             std::span<const Layer> layers) {
     std::vector<Collage::Piece> pieces;
     pieces.reserve(layers.size());
     for (const Layer& layer : layers)
         pieces.push_back(
             {&static_cast<const PixelSurface*>(layer.source)->image_, layer.transform, layer.area, layer.alpha});
-    collage_.compose(image_, areas, background, pieces);
+    return collage_.compose(image_, areas, background, pieces);
 }
 
 void PixelSurface::glowBehind(const Filter& filter, int dx, int dy) {

@@ -23,9 +23,11 @@ public:
               const engine::ColourTransform& colours, bool smooth) override;
     void blit(const engine::Surface& source, const engine::Matrix& transform, const engine::PixelRect& area,
               double alpha, Blend blend) override;
-    void compose(std::span<const engine::PixelRect> areas, engine::Colour background,
-                 std::span<const Layer> layers) override;
+    std::vector<engine::PixelRect> compose(std::span<const engine::PixelRect> areas, engine::Colour background,
+                                           std::span<const Layer> layers) override;
     void glowBehind(const engine::Filter& filter, int dx, int dy) final;
+    std::size_t pack() final { return image_.pack(); }
+    std::size_t unpack() final { return image_.unpack(); }
 
 protected:
     Brush& brush() const { return brush_; }

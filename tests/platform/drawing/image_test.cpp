@@ -88,5 +88,49 @@ TEST(Image, BlitsAsEachPixelIsLaidOnTheOneBelow) {
     }
 }
 
+// Packed and unpacked again, an image has the same pixels, version and cover, whatever its runs: clear, equal or not,
+// short or long, across rows and up to the last pixel. Where most of it is clear it takes a fraction of its bytes.
+TEST(Image, UnpacksThePixelsThatItPacked) {
+    std::mt19937 dice(5);
+    for (int trial = 0; trial < 60; ++trial) {
+        const int width = 1 + int(dice() % 70), height = 1 + int(dice() % 40), count = width * height;
+        Image image(width, height);
+        std::uint32_t* pixels = image.edit();
+        for (int at = 0; at < count;) {
+            const int length = std::min(1 + int(dice() % (dice() % 2 ? 6 : 150)), count - at);
+            const int kind = int(dice() % 3);
+            const std::uint32_t colour = dice() | 1;
+            for (int i = at; i < at + length; ++i) pixels[i] = kind == 0 ? 0 : kind == 1 ? colour : dice() | 1;
+            at += length;
+        }
+        const std::vector<std::uint32_t> before(image.at(0, 0), image.at(0, 0) + count);
+        const std::uint64_t version = image.version();
+        const Image::Cover cover = image.coverOf(image.bounds());
+        EXPECT_LE(image.pack(), std::size_t(count) * 4);
+        image.unpack();
+        ASSERT_TRUE(std::equal(before.begin(), before.end(), image.at(0, 0))) << "in trial " << trial;
+        EXPECT_EQ(image.version(), version);
+        EXPECT_EQ(image.coverOf(image.bounds()), cover);
+    }
+
+    Image sparse(300, 200);
+    std::uint32_t* pixels = sparse.edit();
+    for (int y = 80; y < 120; ++y)
+        for (int x = 100; x < 160; ++x) pixels[y * 300 + x] = x % 7 == 0 ? 0xFF102030 : 0x80402010 + x;
+    const std::size_t bytes = sparse.pack();
+    EXPECT_LT(bytes, 300 * 200 * 4 / 10);
+    EXPECT_EQ(sparse.unpack(), 300 * 200 * 4 + bytes) << "the packed runs are kept";
+    EXPECT_EQ(sparse.pack(), bytes);
+    sparse.unpack();
+    EXPECT_EQ(*sparse.at(105, 80), 0xFF102030);
+    EXPECT_EQ(*sparse.at(101, 119), 0x80402010 + 101);
+    EXPECT_EQ(*sparse.at(160, 119), 0);
+    // A change makes the runs that were kept useless.
+    sparse.edit()[0] = 0xFFFFFFFF;
+    sparse.pack();
+    sparse.unpack();
+    EXPECT_EQ(*sparse.at(0, 0), 0xFFFFFFFF);
+}
+
 }  // namespace
 }  // namespace platform

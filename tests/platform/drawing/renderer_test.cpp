@@ -112,9 +112,40 @@ TEST_F(Rendering, FrameAfterFrameEqualsAFullRepaint) {
     };
     for (int step = 0; step < 800; ++step) {
         for (int count = int(dice() % 3); count > 0; --count) changes[dice() % changes.size()](*pick(objects));
-        render();
+        const std::vector<std::uint32_t> before(frame->pixels().begin(), frame->pixels().end());
+        const std::vector<PixelRect> areas = render();
         ASSERT_EQ(differenceFromFresh(), 0) << "at step " << step;
+        // Whatever changed lies in the areas that are handed on.
+        for (int i = 0; i < std::ssize(before); ++i) {
+            const int x = i % frame->width(), y = i / frame->width();
+            if (before[i] == frame->pixels()[i]) continue;
+            ASSERT_TRUE(std::any_of(areas.begin(), areas.end(),
+                                    [&](auto& area) {
+                                        return !area.intersection({x, y, 1, 1}).empty();
+                                    }))
+                << x << ", " << y << " at step " << step;
+        }
     }
+}
+
+TEST_F(Rendering, HandsOnOnlyTheCellsThatItRepainted) {
+    // A thin beam across the stage fades, and a ball moves in a corner: the beam's box is mostly clear.
+    Shape* beam = stage.addChild(make<Shape>());
+    beam->fill(Path::rectangle({-150, -4, 300, 8}), Colour::rgb(BLUE));
+    beam->setPosition({100, 75});
+    beam->setRotation(30);
+    Shape* ball = disc(stage, {0, 0, 10, 10}, RED);
+    render();
+    long long handedOn = 0;
+    for (int step = 1; step <= 10; ++step) {
+        beam->setAlpha(1 - step / 20.0);
+        ball->setX(step);
+        for (const PixelRect& area : render()) handedOn += area.area();
+    }
+    const PixelRect box = PixelRect::covering(view.apply(beam->getBounds(&stage))).intersection(frame->bounds());
+    EXPECT_GT(box.area(), 100'000);
+    EXPECT_LT(handedOn, 10 * box.area() / 2) << "less than half of the beam's box in each frame";
+    EXPECT_EQ(differenceFromFresh(), 0);
 }
 
 TEST_F(Rendering, AFadingGroupDoesNotShowItsPartsThroughEachOther) {

@@ -43,10 +43,11 @@ void Compositor::Pile::add(const Surface& source, const PixelRect& sourcePlace, 
                       shared.moved(-place.x, -place.y), alpha});
 }
 
-void Compositor::paint(const Item& root, Surface& target, std::span<const PixelRect> areas, Colour background) {
+std::vector<PixelRect> Compositor::paint(const Item& root, Surface& target, std::span<const PixelRect> areas,
+                                         Colour background) {
     Pile pile{target.bounds(), areas};
     addItem(root, pile);
-    if (!areas.empty()) target.compose(areas, background, pile.layers);
+    return areas.empty() ? std::vector<PixelRect>{} : target.compose(areas, background, pile.layers);
 }
 
 void Compositor::addItem(const Item& item, Pile& pile) {

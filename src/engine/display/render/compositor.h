@@ -12,8 +12,10 @@ class Compositor {
 public:
     Compositor(Painter& painter, bool smooth) : painter_(painter), smooth_(smooth) {}
 
-    /// Replaces areas of the target, whole cells all, with their share of the list.
-    void paint(const Item& root, Surface& target, std::span<const PixelRect> areas, Colour background);
+    /// Replaces areas of the target, whole cells all, with their share of the list, and gives a few areas that hold
+    /// all that changed.
+    std::vector<PixelRect> paint(const Item& root, Surface& target, std::span<const PixelRect> areas,
+                                 Colour background);
 
     /// The rasters of the list that was painted last are kept, and others as far as they fit in the spare room.
     void endFrame(std::size_t spareBytes);

@@ -41,9 +41,12 @@ export function canvasImports(module, picture) {
     },
 
     show(x, y, width, height) {
-      // Made anew each time, since the module's memory may have grown and moved.
-      const bytes = new Uint8ClampedArray(module.bytes.buffer, shown.pixels, shown.width * shown.height * 4);
-      context.putImageData(new ImageData(bytes, shown.width, shown.height), 0, 0, x, y, width, height);
+      // Made again only when the module's memory has grown and moved, since a frame may hand over many areas.
+      if (shown.image?.data.buffer !== module.bytes.buffer) {
+        const bytes = new Uint8ClampedArray(module.bytes.buffer, shown.pixels, shown.width * shown.height * 4);
+        shown.image = new ImageData(bytes, shown.width, shown.height);
+      }
+      context.putImageData(shown.image, 0, 0, x, y, width, height);
     },
 
     setText(text, lettering, bold, size, transform, colour, width, height, to) {
