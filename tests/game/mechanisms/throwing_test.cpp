@@ -57,6 +57,20 @@ TEST(SlingShot, ShootsOnAClickOnItsOwnAimingArrow) {
     }
 }
 
+TEST(SlingShot, ComingUnderThePointerPicksTheHeroWhoStandsAtIt) {
+    // Slim stands far off; whether nobody or he is selected, a click on the slingshot aims it for Big, who stands
+    // at it. Slim on his way somewhere keeps his turn.
+    for (const std::string first : {"", "click vividIlim \n wait 1.5", "click vividIlim \n click 600 380"}) {
+        SCOPED_TRACE(first);
+        TestGame game({.level = beside(R"(<slingshot x="130" y="342"/> <vividIlim x="400" y="386"/>)")});
+        game.play("until idle \n " + first + " \n click slingshot \n wait 0.2");
+        const bool slimIsBusy = first.ends_with("380");
+        EXPECT_EQ(game.get<CharacterHero>("kibboBig").isSelected(), !slimIsBusy);
+        EXPECT_EQ(game.get<ItemThrow>("slingshot").targetState(),
+                  slimIsBusy ? ItemThrow::STATE_NO : ItemThrow::STATE_TARGET);
+    }
+}
+
 TEST(RubberSlingshot, ShootsAwayFromThePullAndHarderUpToALimit) {
     const std::pair<int, double> pullsAndPowers[]{{50, 0.5}, {150, 1.5}, {400, 2}};
     for (const auto& [pull, power] : pullsAndPowers) {

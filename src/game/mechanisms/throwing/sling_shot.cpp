@@ -52,10 +52,14 @@ void SlingShot::onMOverOutSet(MouseEvent& event) {
     physWorld->mouseBusy = isOver;
 }
 
-/// Nobody can be selected while the pointer is busy here, so a player who comes here first would get no answer.
+/// Nobody can be selected while the pointer is busy here, so a player who comes here first, or whose hero stands
+/// elsewhere, would get no answer: the pointer picks a hero who stands at the slingshot. One who is busy keeps his
+/// turn.
 void SlingShot::ensureShooter() {
+    const CharacterHero* current = getWZ()->currentKibbo;
+    if (current && (!current->isStanding() || current->hitTestObject(this))) return;
     for (CharacterHero* hero : getWZ()->vividi) {
-        if (!getWZ()->currentKibbo && hero->isStanding() && hero->hitTestObject(this)) hero->setSelected(true);
+        if (hero->isStanding() && hero->hitTestObject(this)) return hero->setSelected(true);
     }
 }
 
