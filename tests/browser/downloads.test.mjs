@@ -5,7 +5,7 @@ import path from 'node:path';
 import test from 'node:test';
 import { listFiles } from '../../tools/assets/cache.mjs';
 import { worldOf } from '../../tools/assets/levels.mjs';
-import { classesOf, wavesOfPacks } from '../../tools/web/waves.mjs';
+import { KIN_WORLDS, classesOf, wavesOfPacks } from '../../tools/web/waves.mjs';
 import { Downloads, soundRank } from '../../src/platform/browser/page/downloads.js';
 import { buildSite, ROOT } from '../../tools/web/site.mjs';
 import { eventually, PHONE, TO_ENTRY_2, TO_MENU, visit } from './visitor.mjs';
@@ -37,8 +37,8 @@ test("each part's site holds its own world and the shared art alone, and keeps t
         const { beforeMenu, total } = buildSite(out, { part, develop });
         const packs = fs.readdirSync(path.join(out, 'clips')).filter((name) => name.endsWith('.pack'));
         const worlds = new Set(packs.map((pack) => sourceOf.get(path.basename(pack, '.pack')).split('/')[0]));
-        // The workshop keeps a few clips that shared code makes.
-        const wanted = ['common', worldOf(part), 'workshop'];
+        // The workshop keeps a few clips that shared code makes, and a kin world the props that the part shares.
+        const wanted = ['common', worldOf(part), 'workshop', ...(KIN_WORLDS[part] ?? [])];
         assert.deepEqual([...worlds].filter((world) => !wanted.includes(world)), [], `part ${part}`);
         const page = fs.readFileSync(path.join(out, 'index.html'), 'utf8');
         const files = JSON.parse(page.match(/id="files">(.*?)<\/script>/)[1]);

@@ -12,7 +12,7 @@ const LOADING_SCREEN = /^screen1Loading\d$/;
 /** Only a developer's site holds the workshop and the level editor, and never before the menu. */
 export const FOR_DEVELOPERS = /^(workshop|common\/art\/level)\//;
 /** Worlds whose props and characters another part's levels use too: Umbrel's are Brinna's. */
-const KIN_WORLDS = { 2: ['brinna'] };
+export const KIN_WORLDS = { 2: ['brinna'] };
 
 /** Whether a file below assets/ belongs to the site of a part. */
 export function isOfPart(file, { part = 4, develop = false } = {}) {
