@@ -114,9 +114,17 @@ void PhysicsSwitcher::showPressable(bool on) {
 void PhysicsSwitcher::mouseDown() {
     if (!iAmOn) {
         nothingMouseDown();
+        physWorld->sentToSwitch = this;
     } else if (!autoOn) {
         changeSwitcherState();
     }
+}
+
+bool PhysicsSwitcher::takesPressThrough(PhysicsMovie& presser, Point global) {
+    if (physWorld->sentToSwitch != this || !iAmOn || autoOn || isLocked() || !mouseEnabled || !visible) return false;
+    const bool armedBy = MyFunc::hasArrElement(checkSwitchWith, &presser) && counts(&presser);
+    const DisplayObject* hit_mc = myMC->child("hit_mc");
+    return armedBy && (hit_mc ? hit_mc : this)->hitTestPoint(global);
 }
 
 void PhysicsSwitcher::changeSwitcherState() {
