@@ -130,6 +130,8 @@ bool PhysicsSwitcher::takesPressThrough(PhysicsMovie& presser, Point global) {
 void PhysicsSwitcher::changeSwitcherState() {
     if (isLocked()) return;
     switcherOn = !switcherOn;
+    // Once worked, it no longer takes presses meant for the hero in front of it.
+    if (physWorld->sentToSwitch == this) physWorld->sentToSwitch = nullptr;
 
     const bool replays = repeatOn && aBody;
     if (replays) myMC->gotoAndStop("off");
