@@ -84,7 +84,10 @@ public:
         addRemEvList(element, type, &PhysicsWorld::onElementsEvent, on);
     }
 
-    void onMouseDownLevel() { dispatchEvent(WORLD_MOUSE_DOWN); }
+    void onMouseDownLevel() {
+        sentToSwitch = nullptr;
+        dispatchEvent(WORLD_MOUSE_DOWN);
+    }
     void onMouseUpLevel() { dispatchEvent(WORLD_MOUSE_UP); }
 
     virtual void onRestart() {}
@@ -124,6 +127,8 @@ public:
     bool mouseWindow = false;     ///< a help window is open
     bool isEditLevel = false;
     PhysicsMovie* objectUnderMouse = nullptr;
+    /// The switch whose press last sent the chosen hero to it, until the next press on the level.
+    const PhysicsMovie* sentToSwitch = nullptr;
 
 protected:
     void setEventListeners(bool on) override;
