@@ -84,10 +84,7 @@ public:
         addRemEvList(element, type, &PhysicsWorld::onElementsEvent, on);
     }
 
-    void onMouseDownLevel() {
-        sentToSwitch = nullptr;
-        dispatchEvent(WORLD_MOUSE_DOWN);
-    }
+    void onMouseDownLevel() { dispatchEvent(WORLD_MOUSE_DOWN); }
     void onMouseUpLevel() { dispatchEvent(WORLD_MOUSE_UP); }
 
     virtual void onRestart() {}
@@ -127,8 +124,6 @@ public:
     bool mouseWindow = false;     ///< a help window is open
     bool isEditLevel = false;
     PhysicsMovie* objectUnderMouse = nullptr;
-    /// The switch whose press last sent the chosen hero to it, until the next press on the level.
-    const PhysicsMovie* sentToSwitch = nullptr;
 
 protected:
     void setEventListeners(bool on) override;

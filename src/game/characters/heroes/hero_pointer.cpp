@@ -6,7 +6,6 @@
 #include "game/level/work_zone.h"
 #include "game/mechanisms/climbing/ladder.h"
 #include "game/mechanisms/jumping/physics_trampoline.h"
-#include "game/mechanisms/switches/physics_switcher.h"
 
 namespace kibbo {
 namespace {
@@ -153,13 +152,6 @@ void CharacterHero::mouseDown() {
     if (!Game::isWebLayout && _state == _THROW_MINI) return;
     if (isSpecialState()) return stopAct();
     if (isActiveState() && !isGoing()) return;
-    // A press on the switch that the chosen hero was sent to, and now hides, is for the switch: choosing him again
-    // would leave the player no way to reach it. A hero who is not the chosen one is chosen, as anywhere.
-    if (_isSelected && isStanding()) {
-        for (PhysicsSwitcher* switcher : physWorld->getInherited<PhysicsSwitcher>()) {
-            if (switcher->takesPressThrough(*this, runtime().stage().pointer())) return switcher->mouseDown();
-        }
-    }
 
     if (!_isSelected) setSelected(true);
     setActionSelected(Game::isWebActions && (!_isActionSelected || kActivities == 0));

@@ -114,24 +114,14 @@ void PhysicsSwitcher::showPressable(bool on) {
 void PhysicsSwitcher::mouseDown() {
     if (!iAmOn) {
         nothingMouseDown();
-        physWorld->sentToSwitch = this;
     } else if (!autoOn) {
         changeSwitcherState();
     }
 }
 
-bool PhysicsSwitcher::takesPressThrough(PhysicsMovie& presser, Point global) {
-    if (physWorld->sentToSwitch != this || !iAmOn || autoOn || isLocked() || !mouseEnabled || !visible) return false;
-    const bool armedBy = MyFunc::hasArrElement(checkSwitchWith, &presser) && counts(&presser);
-    const DisplayObject* hit_mc = myMC->child("hit_mc");
-    return armedBy && (hit_mc ? hit_mc : this)->hitTestPoint(global);
-}
-
 void PhysicsSwitcher::changeSwitcherState() {
     if (isLocked()) return;
     switcherOn = !switcherOn;
-    // Once worked, it no longer takes presses meant for the hero in front of it.
-    if (physWorld->sentToSwitch == this) physWorld->sentToSwitch = nullptr;
 
     const bool replays = repeatOn && aBody;
     if (replays) myMC->gotoAndStop("off");

@@ -31,10 +31,6 @@ public:
     bool isSwitcherOn() const { return iAmOn; }
     /// Takes the partners anew, those that were made during play included.
     void scanMyDevices();
-    /// Whether a press at the point, which lands on the presser drawn in front, is meant for this switch: the last
-    /// press on the level sent him here, he arms it, and it waits for a press there. A hero who walked to a lever
-    /// stands over it, and would else take every later tap on it.
-    bool takesPressThrough(PhysicsMovie& presser, Point global);
 
     bool onlyOn = false;          ///< attribute: once on, it stays on
     bool autoOn = false;          ///< attribute: the state follows the arming
