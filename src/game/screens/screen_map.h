@@ -14,6 +14,9 @@ public:
     /// Back to the menu.
     bool adroidBack() override;
 
+    /// The map's own loop (part 2's torches), null where the part has none.
+    const SoundHandle& ownLoop() const { return torch_; }
+
 protected:
     /// The pictures of a part's comics are numbered from here, and those of its levels by their `backFrame`.
     static constexpr int FIRST_COMIC_FRAME = 40;

@@ -3,6 +3,7 @@
 #include "engine/display/stage.h"
 #include "game/app/game.h"
 #include "game/level/work_zone.h"
+#include "game/screens/screen_map.h"
 #include "stage/script/playthrough.h"
 #include "stage/verbs/setup.h"
 
@@ -24,6 +25,13 @@ void require(bool holds, const std::string& complaint) {
 bool isAmbience(const SoundChannel& channel) {
     const kibbo::SoundFabric* ambience = kibbo::Game::iAm->sound_fon;
     return ambience && ambience->sound_str == channel.clip();
+}
+
+/// What the map plays of its own while it shows: not a leftover of the attempt that was left.
+bool isTheMapsOwn(const SoundChannel& channel) {
+    const auto* map = dynamic_cast<const kibbo::ScreenMap*>(kibbo::Game::iAm->currentScreen.get());
+    const kibbo::SoundHandle* loop = map ? &map->ownLoop() : nullptr;
+    return loop && *loop && (*loop)->isPlay() && (*loop)->sound_str == channel.clip();
 }
 
 bool framesRun() {
@@ -75,7 +83,7 @@ void leave(Run& run) {
     say(run, "key escape");
     run.player().onTick = [] {
         for (const SoundChannel* channel : runtime().audio.channels())
-            require(isAmbience(*channel), channel->clip() + " sounds on the map");
+            require(isAmbience(*channel) || isTheMapsOwn(*channel), channel->clip() + " sounds on the map");
     };
     run.player().wait(AFTERMATH_SECONDS);
     old.requireGone();
