@@ -33,18 +33,16 @@ TEST(Cove, OnlyTheSpringReachesThePeg) {
     }
 }
 
-// The cave's slab, the level's one block, has no id: only the stone's fall raises it, 300 ms after the rope goes,
-// and then it rises all the way into the cliff's slot and lets the heroes in.
-TEST(Cove, TheStonesFallRaisesTheSlabAndOpensTheCave) {
+// The cave's slab, the level's one block, shares the peg's id: it keeps the cave shut until the rope goes, then rises
+// all the way into the cliff's slot, and the heroes go in.
+TEST(Cove, ThePegsPullRaisesTheSlabAndOpensTheCave) {
     support::TestGame game = coveEntry(false);
     game.play(
         "until idle \n click kibboBig \n click selected +60 -90 \n until every hero.y < 330 within 10 \n "
         "until idle \n click n5_rope_stone \n until idle");
     EXPECT_TRUE(game.holds("block_n5.y = 430 and n5_rope_stone.label = off"));
-    game.play("click n5_rope_stone \n until n5_rope_stone.label = on \n wait 0.15");
-    EXPECT_TRUE(game.holds("block_n5.y = 430 and blackman4 gone"));
-    game.wait(0.35);
-    EXPECT_TRUE(game.holds("block_n5.y < 425"));
+    game.play("click n5_rope_stone \n until n5_rope_stone.label = on \n wait 0.2");
+    EXPECT_TRUE(game.holds("block_n5.y < 425 and blackman4 gone"));
     game.play(
         "until block_n5.y < 345 within 3 \n click 614 410 \n until every hero.y > 400 within 10 \n until idle \n "
         "click 614 410 \n until won within 10");
