@@ -1,0 +1,53 @@
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+#include "support/test_game.h"
+
+namespace kibbo {
+namespace {
+
+/// The entry as a player starts it: with the pointer, or with the finger on the 960x540 screen that the walkthroughs
+/// of the phone layout play on.
+support::TestGame coveEntry(bool phone) {
+    return support::TestGame({.part = 2,
+                              .phone = phone,
+                              .entry = 14,
+                              .screen = phone ? std::optional(platform::Size{960, 540}) : std::nullopt});
+}
+
+// The rock and its peg are the spring's: heroes who walk up to the rock's face and build a pyramid there do not
+// reach the peg in its middle, nor does the peg answer from the shore, by the pointer and by the finger.
+TEST(Cove, OnlyTheSpringReachesThePeg) {
+    for (const bool phone : {false, true}) {
+        support::TestGame game = coveEntry(phone);
+        const std::string press = phone ? "tap" : "click";
+        const std::string pyramid =
+            phone ? "swipe kibboBig +0 -10 by 0 -200" : "click kibboBig \n wait 0.1 \n click kibboBig +0 -60";
+        game.play("until idle \n " + press + " 216 410 \n until idle \n " + pyramid + " \n wait 1.5");
+        EXPECT_TRUE(game.holds("kibboBig.label = pyramid")) << phone;
+        game.play(press + " n5_rope_stone \n wait 1 \n until idle \n " + press +
+                  " n5_rope_stone \n wait 1 \n until idle");
+        EXPECT_TRUE(game.holds("n5_rope_stone.label = off and blackman4 exists and every hero.x < 220")) << phone;
+    }
+}
+
+// The cave's slab, the level's one block, shares the peg's id: it keeps the cave shut until the rope goes, then rises
+// all the way into the cliff's slot, and the heroes go in.
+TEST(Cove, ThePegsPullRaisesTheSlabAndOpensTheCave) {
+    support::TestGame game = coveEntry(false);
+    game.play(
+        "until idle \n click kibboBig \n click selected +60 -90 \n until every hero.y < 330 within 10 \n "
+        "until idle \n click n5_rope_stone \n until idle");
+    EXPECT_TRUE(game.holds("block_n5.y = 430 and n5_rope_stone.label = off"));
+    game.play("click n5_rope_stone \n until n5_rope_stone.label = on \n wait 0.2");
+    EXPECT_TRUE(game.holds("block_n5.y < 425 and blackman4 gone"));
+    game.play(
+        "until block_n5.y < 345 within 3 \n click 614 410 \n until every hero.y > 400 within 10 \n until idle \n "
+        "click 614 410 \n until won within 10");
+    EXPECT_TRUE(game.holds("won"));
+}
+
+}  // namespace
+}  // namespace kibbo
