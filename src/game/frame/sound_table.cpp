@@ -92,8 +92,10 @@ constexpr std::string_view PLAIN_SOUNDS[] = {
 // clang-format off
 /// Sounds of our own comics and levels, beyond the series' table. Each plays the library sound of its name.
 constexpr std::string_view OWN_SOUNDS[] = {
-    // Umbrel: its long level tune and its comics' tune; the night terrace's sinking stones
-    "music_track_long2", "music_track_comix2", "stone_sink_loop",
+    // Umbrel: its long level tune and its comics' tune
+    "music_track_long2", "music_track_comix2",
+    // Umbrel's night terrace: its sinking stones
+    "stone_sink_loop",
 
     // Osmir
     "blossom_j", "tiptoe_j", "snatch_j", "soot_laugh_j", "gasp_j", "chase_j", "skid_j", "munch_j", "raspberry_j",
