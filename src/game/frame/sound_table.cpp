@@ -94,6 +94,8 @@ constexpr std::string_view PLAIN_SOUNDS[] = {
 constexpr std::string_view OWN_SOUNDS[] = {
     // Umbrel: its long level tune and its comics' tune
     "music_track_long2", "music_track_comix2",
+    // Umbrel's night terrace: its sinking stones
+    "stone_sink_loop",
 
     // Osmir
     "blossom_j", "tiptoe_j", "snatch_j", "soot_laugh_j", "gasp_j", "chase_j", "skid_j", "munch_j", "raspberry_j",
