@@ -92,8 +92,8 @@ constexpr std::string_view PLAIN_SOUNDS[] = {
 // clang-format off
 /// Sounds of our own comics and levels, beyond the series' table. Each plays the library sound of its name.
 constexpr std::string_view OWN_SOUNDS[] = {
-    // Umbrel: its long level tune and its comics' tune
-    "music_track_long2", "music_track_comix2",
+    // Umbrel: its long level tune and its comics' tune, and the folk's lift and the raft's paddle in its comics
+    "music_track_long2", "music_track_comix2", "rope_lift", "paddle_stroke",
     // Umbrel's night terrace: its sinking stones
     "stone_sink_loop",
 
