@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "game/characters/character_other.h"
 #include "game/mechanisms/switches/physics_switcher.h"
@@ -23,8 +24,15 @@ std::string guardsUnder(int backFrame, int stoneY) {
               </world>)";
 }
 
-std::string labelOf(support::TestGame& game, int guard) {
-    return dynamic_cast<CharacterOther&>(*game.find("blackman2").at(guard)).getAnimMc()->anim();
+/// The guards in their order in the level, taken while both are in play.
+std::vector<CharacterOther*> guardsOf(support::TestGame& game) {
+    std::vector<CharacterOther*> guards;
+    for (engine::DisplayObject* guard : game.find("blackman2")) guards.push_back(dynamic_cast<CharacterOther*>(guard));
+    return guards;
+}
+
+std::string labelOf(const CharacterOther* guard) {
+    return guard->getAnimMc()->anim();
 }
 
 // In the guard's forest any switch's change makes the first guard look up, and on another background it does not.
@@ -32,10 +40,12 @@ TEST(OakGate, ASwitchMakesTheFirstGuardLookUpOnlyInTheForest) {
     for (const int backFrame : {34, 16}) {
         support::TestGame game({.part = 2, .entry = 18, .level = guardsUnder(backFrame, 100)});
         game.play("until idle");
+        const std::vector<CharacterOther*> guards = guardsOf(game);
+        ASSERT_EQ(guards.size(), 2U);
         game.get<PhysicsSwitcher>("aSwitch").changeSwitcherState_();
         game.wait(0.1);
-        EXPECT_EQ(labelOf(game, 0) == "look_up", backFrame == 34) << backFrame;
-        EXPECT_NE(labelOf(game, 1), "look_up") << backFrame;
+        EXPECT_EQ(labelOf(guards[0]) == "look_up", backFrame == 34) << backFrame;
+        EXPECT_NE(labelOf(guards[1]), "look_up") << backFrame;
     }
 }
 
@@ -43,13 +53,16 @@ TEST(OakGate, ASwitchMakesTheFirstGuardLookUpOnlyInTheForest) {
 // on every change.
 TEST(OakGate, AKnockedOutGuardIsPassedOver) {
     support::TestGame game({.part = 2, .entry = 18, .level = guardsUnder(34, 300)});
-    game.play("until blackman2.state = killed within 3 \n wait 0.2");
+    const std::vector<CharacterOther*> guards = guardsOf(game);
+    ASSERT_EQ(guards.size(), 2U);
+    game.play("until blackman2.count = 1 within 3 \n wait 0.2");
+    ASSERT_TRUE(guards[0]->killed);
     auto& lever = game.get<PhysicsSwitcher>("aSwitch");
     for (int change = 0; change < 2; ++change) {
         lever.changeSwitcherState_();
         game.wait(0.6);
-        EXPECT_EQ(labelOf(game, 0), "killed") << change;
-        EXPECT_EQ(labelOf(game, 1), "look_up") << change;
+        EXPECT_EQ(labelOf(guards[0]), "killed") << change;
+        EXPECT_EQ(labelOf(guards[1]), "look_up") << change;
     }
 }
 
