@@ -2,11 +2,12 @@
 
 #include "game/worlds/umbrel/old_wall/old_wall_script.h"
 #include "game/worlds/umbrel/watch/watch_script.h"
+#include "game/worlds/umbrel/workings/workings_script.h"
 
 namespace kibbo {
 
 World umbrelWorld() {
-    return {{}, {{20, oldWallFalls}, {28, watchKnockedOut}}};
+    return {{}, {{20, oldWallFalls}, {26, stickFreesTheSpring}, {28, watchKnockedOut}}};
 }
 
 }  // namespace kibbo
