@@ -1,0 +1,60 @@
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <set>
+#include <string>
+
+#include "game/characters/angry_dog.h"
+#include "game/level/work_zone.h"
+#include "support/test_game.h"
+
+namespace kibbo {
+namespace {
+
+/// Big beside the way out, with the octopus in the water and the dog on the same floor, on the given background.
+std::string bayWith(int backFrame) {
+    return R"(<world backFrame=")" + std::to_string(backFrame) + R"(" title="bay">
+                <aNotThrough x="325" y="480" scaleX="7.9"/>
+                <octopus2 x="300" y="414"/>
+                <angry_dog x="300" y="418" jump1Up="0" collideChars="0"/>
+                <exit x="560" y="430"/>
+                <kibboBig x="440" y="410"/>
+              </world>)";
+}
+
+// In the bay (background 30) reaching the way out raises the octopus with its quake, shakes the ground until the
+// level is left, makes the dog leap aside to the left, and ends the level 55 frames of 24 a second later, with
+// nobody cheering. The same place on another background is an ordinary way out: the heroes cheer and nothing rises.
+TEST(Bay, TheOctopusRisesAtTheWayOutAndTheNightEndsOnItsRise) {
+    for (const int backFrame : {30, 29}) {
+        support::TestGame game({.part = 2, .entry = 15, .level = bayWith(backFrame)});
+        const bool bay = backFrame == 30;
+        auto& dog = game.get<AngryDog>("angry_dog");
+        game.play("until idle \n click 560 410 \n until won within 6");
+        const double dogAtExit = dog.x();
+
+        std::set<std::pair<double, double>> levelPlaces;
+        constexpr int SAMPLES = 6;
+        constexpr double SAMPLE_GAP = 0.05;
+        for (int sample = 0; sample < SAMPLES; ++sample) {
+            game.wait(SAMPLE_GAP);
+            levelPlaces.insert({WorkZone::iAm->x(), WorkZone::iAm->y()});
+        }
+        EXPECT_EQ(levelPlaces.size() > 3, bay) << backFrame << ": the ground shakes";
+        EXPECT_EQ(game.holds("octopus2.frame > 1"), bay) << backFrame;
+        EXPECT_EQ(game.sounds().count("earthquake_sound"), bay ? 1 : 0) << backFrame;
+        EXPECT_EQ(dog.x() < dogAtExit - 5 && dog.scaleX() < 0, bay) << backFrame << ": the dog leaps aside";
+        int cheers = 0;
+        for (const char* cheer : {"kibb_win1", "kibb_win2", "kibb_win3"}) cheers += game.sounds().count(cheer);
+        EXPECT_EQ(cheers > 0, !bay) << backFrame << ": and only an ordinary way out is cheered";
+
+        if (!bay) continue;
+        game.wait(55.0 / 24 - SAMPLES * SAMPLE_GAP - 0.15);
+        EXPECT_TRUE(game.holds("entry = 15"));
+        game.wait(0.3);
+        EXPECT_FALSE(game.holds("entry = 15"));
+    }
+}
+
+}  // namespace
+}  // namespace kibbo
