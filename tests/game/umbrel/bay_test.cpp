@@ -11,12 +11,16 @@
 namespace kibbo {
 namespace {
 
-/// Big beside the way out, with the octopus in the water and the dog on the same floor, on the given background.
-std::string bayWith(int backFrame) {
+constexpr const char* OCTOPUS_AND_DOG = R"(<octopus2 x="300" y="414"/>
+                                           <angry_dog x="300" y="418" jump1Up="0" collideChars="0"/>)";
+
+/// Big beside the way out, on the given background, with whatever else is there (the octopus in the water and the dog
+/// on the same floor).
+std::string bayWith(int backFrame, const std::string& others = OCTOPUS_AND_DOG) {
     return R"(<world backFrame=")" + std::to_string(backFrame) + R"(" title="bay">
                 <aNotThrough x="325" y="480" scaleX="7.9"/>
-                <octopus2 x="300" y="414"/>
-                <angry_dog x="300" y="418" jump1Up="0" collideChars="0"/>
+                )" +
+           others + R"(
                 <exit x="560" y="430"/>
                 <kibboBig x="440" y="410"/>
               </world>)";
@@ -54,6 +58,23 @@ TEST(Bay, TheOctopusRisesAtTheWayOutAndTheNightEndsOnItsRise) {
         game.wait(0.3);
         EXPECT_FALSE(game.holds("entry = 15"));
     }
+}
+
+// Without an octopus or a dog, the bay's way out still shakes the ground and ends the night on the rise's time.
+TEST(Bay, AWayOutWithoutTheOctopusOrTheDogStillEndsTheNight) {
+    support::TestGame game({.part = 2, .entry = 15, .level = bayWith(30, "")});
+    game.play("until idle \n click 560 410 \n until won within 6");
+    const double restX = WorkZone::iAm->x(), restY = WorkZone::iAm->y();
+    bool shaken = false;
+    for (int sample = 0; sample < 6; ++sample) {
+        game.wait(0.05);
+        shaken = shaken || WorkZone::iAm->x() != restX || WorkZone::iAm->y() != restY;
+    }
+    EXPECT_TRUE(shaken);
+    game.wait(55.0 / 24 - 0.5);
+    EXPECT_TRUE(game.holds("entry = 15"));
+    game.wait(0.4);
+    EXPECT_FALSE(game.holds("entry = 15"));
 }
 
 }  // namespace
