@@ -5,6 +5,7 @@
 #include <string>
 
 #include "game/characters/angry_dog.h"
+#include "game/characters/character_other.h"
 #include "game/level/work_zone.h"
 #include "support/test_game.h"
 
@@ -75,6 +76,27 @@ TEST(Bay, AWayOutWithoutTheOctopusOrTheDogStillEndsTheNight) {
     EXPECT_TRUE(game.holds("entry = 15"));
     game.wait(0.4);
     EXPECT_FALSE(game.holds("entry = 15"));
+}
+
+// The pirate who follows way points of his id runs at twice the pace of one who only paces, and the way points leave
+// that other one alone.
+TEST(Bay, ThePirateOnWayPointsRunsTwiceAsFast) {
+    support::TestGame game({.part = 2, .entry = 15, .level = R"(<world backFrame="30" title="bay">
+        <aNotThrough x="325" y="480" scaleX="7.9"/>
+        <aNotThrough x="325" y="280" scaleX="7.9"/>
+        <pirat_n x="100" y="408" id="5"/>
+        <checkPointsN6 x="100" y="408" id="5" scaleX="3" scaleY="0"/>
+        <pirat_n x="500" y="208" id="6" rangeX="-300"/>
+        <kibboBig x="40" y="210"/>
+      </world>)"});
+    auto& runner = game.get<CharacterOther>("pirat_n#5");
+    auto& pacer = game.get<CharacterOther>("pirat_n#6");
+    game.wait(0.2);
+    const double runnerFrom = runner.x(), pacerFrom = pacer.x();
+    game.wait(0.6);
+    const double ratio = (runner.x() - runnerFrom) / (pacer.x() - pacerFrom);
+    EXPECT_NEAR(ratio, 2, 0.3);
+    EXPECT_DOUBLE_EQ(runner.goVelocity, 2 * pacer.goVelocity);
 }
 
 }  // namespace
