@@ -1,5 +1,6 @@
 #include "game/worlds/umbrel/umbrel.h"
 
+#include "game/worlds/umbrel/bay/bay_script.h"
 #include "game/worlds/umbrel/old_wall/old_wall_script.h"
 #include "game/worlds/umbrel/watch/watch_script.h"
 #include "game/worlds/umbrel/workings/workings_script.h"
@@ -7,7 +8,7 @@
 namespace kibbo {
 
 World umbrelWorld() {
-    return {{}, {{20, oldWallFalls}, {26, stickFreesTheSpring}, {28, watchKnockedOut}}};
+    return {{}, {{20, oldWallFalls}, {26, stickFreesTheSpring}, {28, watchKnockedOut}, {30, octopusRises}}};
 }
 
 }  // namespace kibbo
