@@ -1,6 +1,7 @@
 #include "game/worlds/umbrel/umbrel.h"
 
 #include "game/worlds/umbrel/bay/bay_script.h"
+#include "game/worlds/umbrel/dogwood/dogwood_script.h"
 #include "game/worlds/umbrel/old_wall/old_wall_script.h"
 #include "game/worlds/umbrel/watch/watch_script.h"
 #include "game/worlds/umbrel/workings/workings_script.h"
@@ -8,7 +9,12 @@
 namespace kibbo {
 
 World umbrelWorld() {
-    return {{}, {{20, oldWallFalls}, {26, stickFreesTheSpring}, {28, watchKnockedOut}, {30, octopusRises}}};
+    return {{},
+            {{20, oldWallFalls},
+             {26, stickFreesTheSpring},
+             {28, watchKnockedOut},
+             {30, octopusRises},
+             {35, dogLetsThemBy}}};
 }
 
 }  // namespace kibbo
