@@ -76,9 +76,10 @@ TEST(Orchard, LeavingBeforeTheGulperIsGoneWinsNothing) {
             game.wait(5);
             EXPECT_EQ(Game::iAm->numberLevel, 20);
             EXPECT_EQ(WorkZone::iAm, after.get()) << "no attempt began after leaving";
-            if (after)
+            if (after) {
                 EXPECT_EQ(after->levelComplete, WorkZone::Outcome::running)
                     << "the fresh attempt is not won by the old meal";
+            }
         }
     }
 }
