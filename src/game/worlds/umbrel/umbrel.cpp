@@ -3,6 +3,7 @@
 #include "game/worlds/umbrel/bay/bay_script.h"
 #include "game/worlds/umbrel/dogwood/dogwood_script.h"
 #include "game/worlds/umbrel/old_wall/old_wall_script.h"
+#include "game/worlds/umbrel/orchard/orchard_script.h"
 #include "game/worlds/umbrel/watch/watch_script.h"
 #include "game/worlds/umbrel/workings/workings_script.h"
 
@@ -14,7 +15,8 @@ World umbrelWorld() {
              {26, stickFreesTheSpring},
              {28, watchKnockedOut},
              {30, octopusRises},
-             {35, dogLetsThemBy}}};
+             {35, dogLetsThemBy},
+             {37, gulperFed}}};
 }
 
 }  // namespace kibbo
