@@ -96,6 +96,8 @@ constexpr std::string_view OWN_SOUNDS[] = {
     "music_track_long2", "music_track_comix2", "rope_lift", "paddle_stroke",
     // Umbrel's night terrace: its sinking stones
     "stone_sink_loop",
+    // Umbrel's oak gate: the guards' carved bird
+    "bird_whistle",
 
     // Osmir
     "blossom_j", "tiptoe_j", "snatch_j", "soot_laugh_j", "gasp_j", "chase_j", "skid_j", "munch_j", "raspberry_j",

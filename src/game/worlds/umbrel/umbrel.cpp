@@ -2,6 +2,7 @@
 
 #include "game/worlds/umbrel/bay/bay_script.h"
 #include "game/worlds/umbrel/dogwood/dogwood_script.h"
+#include "game/worlds/umbrel/oak_gate/oak_gate_script.h"
 #include "game/worlds/umbrel/old_wall/old_wall_script.h"
 #include "game/worlds/umbrel/orchard/orchard_script.h"
 #include "game/worlds/umbrel/watch/watch_script.h"
@@ -15,6 +16,7 @@ World umbrelWorld() {
              {26, stickFreesTheSpring},
              {28, watchKnockedOut},
              {30, octopusRises},
+             {34, guardLooksUp},
              {35, dogLetsThemBy},
              {37, gulperFed}}};
 }
