@@ -49,11 +49,12 @@ void CharToFruit::walkToFruit() {
 }
 
 void CharToFruit::statePostReaction() {
+    // Whatever ends his walk ends his steps: his arrival, or a dog that gets him on the way.
+    if (_state != _GO) steps_ = Game::iAm->playStopLoop(false, steps_, "papuas_step_loop");
     if (_state == _STAND && started_ && myFruit) eat();
 }
 
 void CharToFruit::eat() {
-    steps_ = Game::iAm->playStopLoop(false, steps_, "papuas_step_loop");
     myFruit->removeOnlyPhysics();
     myFruit->visible = false;
     myFruit = nullptr;

@@ -20,7 +20,7 @@ public:
 protected:
     void onEF() override;
     void onEndAnim() override;
-    /// In place of the base's: no patrol, shot or catch of its own.
+    /// In place of the base's: no patrol, shot or catch of its own; his steps last as long as his walk.
     void statePostReaction() override;
 
 private:

@@ -120,6 +120,20 @@ TEST(CharToFruit, JumpsDownOnlyAfterAFastFruitAndEatsIt) {
     }
 }
 
+// The dog on the floor below goes for him as he lands, before he reaches his fruit: his steps end with him.
+TEST(CharToFruit, ADogThatGetsHimOnHisWayEndsHisSteps) {
+    TestGame game({.level = GROUND + R"(<aNotThrough x="300" y="262" scaleX="0.3" scaleY="0.6"/>
+                                         <blackman5 x="300" y="212" id="1"/> <fruit x="340" y="40" id="1" myDensity="1"/>
+                                         <angry_dog x="520" y="385" scaleX="-1"/>)",
+                   .clips = clips(),
+                   .silentSounds = SILENT});
+    const auto& eater = game.get<CharacterOther>("blackman5");
+    game.wait(8);
+    EXPECT_EQ(eater.state(), "killed");
+    EXPECT_EQ(played(game, "papuas_fall"), 1) << "he jumped down";
+    EXPECT_TRUE(played(game, "papuas_step_loop") == 0 || isStopped(game, "papuas_step_loop"));
+}
+
 TEST(EatingPlant, BitesEveryFiveSecondsWhileItStandsOrHasNoState) {
     TestGame game({.level = GROUND + R"(<eating_plant x="150" y="380"/> <eating_plant x="450" y="380"/>
                                          <plant_eat_stone x="300" y="380"/>)",

@@ -44,8 +44,9 @@ TEST_F(SponsorLogo, GoesToTheTopWhereTheGroundIsBusyButNeverOnBackgroundEleven) 
     for (const Case& c :
          {Case{false, 1, 13, false, true}, Case{false, 1, 13, true, true}, Case{false, 1, 9, false, false},
           Case{false, 1, 11, false, false}, Case{true, 1, 9, false, true}, Case{true, 1, 9, true, false},
-          Case{true, 1, 11, false, false}, Case{false, 2, 28, false, true}, Case{false, 2, 27, false, false},
-          Case{false, 3, 11, false, false}, Case{false, 3, 9, false, true}}) {
+          Case{true, 1, 11, false, false}, Case{false, 3, 11, false, false}, Case{false, 3, 9, false, true},
+          Case{false, 2, 26, false, true}, Case{false, 2, 26, true, true}, Case{false, 2, 27, false, false},
+          Case{false, 2, 28, false, true}, Case{false, 2, 37, false, true}, Case{false, 2, 37, true, true}}) {
         options.settings.siteBranding->logoAlwaysDown = c.alwaysDown;
         const double downDy = options.settings.siteBranding->logoDownDy;
         const double upDy = options.settings.siteBranding->logoUpDY;

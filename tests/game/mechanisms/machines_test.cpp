@@ -6,6 +6,7 @@
 #include "game/mechanisms/lifts/moving_tank.h"
 #include "game/mechanisms/lifts/physics_lift.h"
 #include "game/mechanisms/morphs/physics_morph.h"
+#include "game/mechanisms/morphs/tree_falling.h"
 #include "game/mechanisms/switches/physics_switcher.h"
 #include "game/mechanisms/switches/physics_wheel.h"
 #include "support/test_game.h"
@@ -240,6 +241,20 @@ TEST(Morph, GoesThereAndBackAndIgnoresSignalsOnTheWay) {
         EXPECT_EQ(shutter.getPosW(), (Point{220, 400}));
         EXPECT_EQ(shutter.isDone, PhysicsMorph::Phase::intact);
     }
+}
+
+TEST(TreeFalling, FallsOnlyOnceAllThreeHeroesStandOnItsRootTogether) {
+    // Big and Slim stand on the root (x 250 to 400) from the start; Mini, far off to the left, is not of their group.
+    TestGame game({.level = R"(<turf x="0" y="400" scaleX="7"/> <tree_falling_e x="400" y="400"/>
+                               <kibboBig x="300" y="379"/> <vividIlim x="340" y="385"/> <kibboMini x="40" y="387"/>)"});
+    auto& tree = game.get<TreeFalling>("tree_falling_e");
+    game.play("until idle \n wait 2");
+    EXPECT_EQ(tree.isDone, PhysicsMorph::Phase::intact) << "two heroes on the root, with several contacts each";
+
+    // Mini walks up to the others: the third hero on the root topples the tree, once.
+    game.play("click kibboMini \n click 250 380 \n until tree_falling_e.frame = 2 within 6 \n wait 2");
+    EXPECT_EQ(tree.isDone, PhysicsMorph::Phase::rebuilt);
+    EXPECT_EQ(game.sounds().count("wood_fault_sound"), 1);
 }
 
 }  // namespace

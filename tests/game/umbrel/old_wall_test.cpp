@@ -75,16 +75,16 @@ TEST(OldWall, EachHintShowsOnceItsStepIsDoneAndTheWallEndsIt) {
                   : "click kibboMini \n wait 0.1 \n click kibboMini +0 -35 \n click circle_tip2");
         game.play("until kibboMini.y < 260 within 5 \n until idle \n wait 1.5");
         EXPECT_TRUE(game.holds("tip_throw hidden and tip#2 visible and circle_tip2#2 visible")) << phone;
-        EXPECT_TRUE(game.holds("tip#5 hidden")) << phone;
+        EXPECT_TRUE(game.holds("edu_click#5 hidden")) << phone;
 
         game.play(press + " kibboMini \n " + press +
                   " 296 240 \n until gorilla.state = killed \n until idle \n wait 1.5");
-        EXPECT_TRUE(game.holds("tip#2 hidden and any tip#5 visible and circle_tip2#3 hidden")) << phone;
+        EXPECT_TRUE(game.holds("tip#2 hidden and edu_click#5 visible and circle_tip2#3 hidden")) << phone;
         EXPECT_TRUE(game.holds("stone1_m2 hidden")) << phone << ": the block breaks on the ape";
         EXPECT_EQ(game.sounds().count("hit_rock3"), 1) << phone << ": and is heard to";
 
         game.play("while mushroom.label = off \n " + press + " mushroom \n until idle \n end \n wait 1.5");
-        EXPECT_TRUE(game.holds("ladder2 exists and every circle_tip2#3 visible and every tip#5 hidden")) << phone;
+        EXPECT_TRUE(game.holds("ladder2 exists and every circle_tip2#3 visible and edu_click#5 hidden")) << phone;
         EXPECT_FALSE(game.holds("won")) << phone;
         // Down the ladder, and to the wall: the heroes stop and stand against it, and so bring it down.
         game.play(press + " ladder2 \n until kibboMini.y > 400 \n until idle \n " + press + " kibboBig \n " + press +
