@@ -78,6 +78,31 @@ TEST(Bay, AWayOutWithoutTheOctopusOrTheDogStillEndsTheNight) {
     EXPECT_FALSE(game.holds("entry = 15"));
 }
 
+// The bay's lever stands on the crane's landing, where only the throw brings a hero: the pyramid that stands under it
+// on the deck, once the pirate has gone out to the boat, reaches high but not to the lever, on the web and on a phone
+// (where the heroes reach 1.2 times as far), and the dog stays in its cage.
+TEST(Bay, ThePyramidUnderTheCranesLandingDoesNotReachItsLever) {
+    for (const bool phone : {false, true}) {
+        support::TestGame game({.part = 2, .phone = phone, .entry = 15});
+        const std::string press = phone ? "tap" : "click";
+        game.wait(9);  // the pirate has gone out to the boat
+        // Far enough on that Big, last of the group, stops right under the lever.
+        const std::string underTheLever = phone ? " 390 410" : " 360 410";
+        for (int walk = 0; walk < 2; ++walk)
+            game.play(press + " kibboBig \n" + press + underTheLever + " \n until idle");
+        ASSERT_TRUE(game.holds("kibboBig.x > 310 and kibboBig.x < 350")) << phone;
+        game.play(phone ? "swipe kibboBig by 0 -170" : "click kibboBig \n wait 0.1 \n click kibboBig +0 -60");
+        game.wait(2);
+        ASSERT_TRUE(game.holds("kibboBig.state = pyramid")) << phone;
+        for (int tap = 0; tap < 2; ++tap) {
+            game.play(press + " lever_night");
+            game.wait(1.5);
+        }
+        EXPECT_TRUE(game.holds("lever_night.label = off")) << phone;
+        EXPECT_FALSE(game.holds("bay_cage_open exists")) << phone;
+    }
+}
+
 // The pirate who follows way points of his id runs at twice the pace of one who only paces, and the way points leave
 // that other one alone.
 TEST(Bay, ThePirateOnWayPointsRunsTwiceAsFast) {
