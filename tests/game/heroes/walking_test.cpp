@@ -162,24 +162,6 @@ TEST_P(HeroWalking, BigWedgedBetweenASteepFlankAndAWallStandsAndJumpsOut) {
     EXPECT_LT(big.x(), 180) << "out over the stone";
 }
 
-// A board hangs over the floor, its foot 22 above it: lower than a small wheel (26 across) but above its middle, so
-// that Slim and Mini cannot pass under it, nor climb it. Whoever leads a walk into it stops there as at a wall, the
-// group stops behind him, and a new order takes them all away again.
-TEST_P(HeroWalking, AnEdgeOverTheWheelStopsTheWalkLikeAWall) {
-    for (const std::string leader : {"kibboMini", "vividIlim", "kibboBig"}) {
-        SCOPED_TRACE(leader);
-        Yard game({.phone = phone(),
-                   .level = FLOOR + trio() + R"(<aNotThrough x="300" y="378" scaleX=".1" scaleY=".4" tryJump="0"/>)"});
-        game.play("click " + leader + "\n click 500 400 \n wait 5");
-        for (const CharacterHero* hero : game.heroes()) {
-            EXPECT_EQ(hero->state(), "stand") << hero->classS;
-            EXPECT_LT(hero->x(), 300) << hero->classS;
-        }
-        game.play("click 60 400 \n wait 4");
-        for (const CharacterHero* hero : game.heroes()) EXPECT_LT(hero->x(), 200) << hero->classS;
-    }
-}
-
 TEST(HeroWalls, OneWhoIsSpacedWalksAsOnAnyOrderAndHopsOntoABlockInHisWay) {
     // Too close together, the two make a row at 241 and 271; the block begins at 280.
     Yard game({.level = FLOOR + hero("kibboBig", 250) + hero("vividIlim", 262) + R"(<aBlock x="330" y="410"/>)"});

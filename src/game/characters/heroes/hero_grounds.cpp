@@ -18,7 +18,6 @@ namespace {
 constexpr double FLOOR_NORMAL = 0.7;  // slopes of up to 45 degrees
 constexpr double SLOPE_NORMAL = 0.05;
 constexpr double WALL_NORMAL = 0.95;
-constexpr double OVERHEAD_NORMAL = 0.3;  // an edge that bears down on the wheel from above its middle
 
 // Metres a second.
 constexpr double PAINFUL_FALL = 2;
@@ -91,11 +90,6 @@ void CharacterHero::onContactMe(PhysicsMovie* other, EventAddContact& contact, b
         playOuch();
     }
     if (isAdd && isGoing() && std::abs(normal.x) > WALL_NORMAL && normal.x * speedVector.x < 0) meetWall(*other);
-    // A fixed edge lower than the walker's wheel but above its middle, such as the foot of a board hung over a slot
-    // that only a smaller wheel would pass, holds him for good: he stops there as at a wall, rather than walking on
-    // the spot until the next order while the group behind him walks on into the same place.
-    if (isAdd && isGoing() && normal.y > OVERHEAD_NORMAL && normal.x * speedVector.x < 0 && other->aBody->isStatic())
-        halt();
     if (!isAdd && isPushing() && other == pushObj) framesPushing = 1;
 }
 
