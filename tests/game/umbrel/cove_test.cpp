@@ -38,7 +38,7 @@ TEST(Cove, OnlyTheSpringReachesThePeg) {
 TEST(Cove, ThePegsPullRaisesTheSlabAndOpensTheCave) {
     support::TestGame game = coveEntry(false);
     game.play(
-        "until idle \n click kibboBig \n click selected +60 -90 \n until every hero.y < 330 within 10 \n "
+        "until idle \n click kibboBig \n click selected +50 -70 \n until every hero.y < 330 within 10 \n "
         "until idle \n click n5_rope_stone +0 -118 \n until idle");
     EXPECT_TRUE(game.holds("block_n5.y = 430 and n5_rope_stone.label = off and exit_new hidden"));
     game.play("click n5_rope_stone +0 -118 \n until n5_rope_stone.label = on \n wait 0.2");
@@ -52,7 +52,7 @@ TEST(Cove, ThePegsHeadAndOnePressOnTheExitAreEnough) {
     for (const bool phone : {false, true}) {
         support::TestGame game = coveEntry(phone);
         const std::string press = phone ? "tap" : "click";
-        const std::string jump = phone ? "swipe kibboBig +0 -70 by 45 -45" : "click kibboBig \n click selected +60 -90";
+        const std::string jump = phone ? "swipe kibboBig +0 -70 by 45 -45" : "click kibboBig \n click selected +50 -70";
         game.play("until idle \n " + jump + " \n until every hero.y < 330 within 10 \n until idle \n " + press +
                   " n5_rope_stone \n until idle");
         EXPECT_TRUE(game.holds("n5_rope_stone.label = off and any hero near n5_rope_stone by 40")) << phone;
