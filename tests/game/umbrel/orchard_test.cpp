@@ -61,6 +61,39 @@ TEST(Orchard, TheGulperFedFromAFullTubWinsTwoSecondsLaterInTheOrchardOnly) {
     }
 }
 
+// In the orchard itself the basket rides the rope as a moving body, so the wheel's fastest turn carries it 11/3 as far
+// as a fixed basket: a couple of turns take it to the tree and a few more to the gulper, not the thirty that tired
+// players out. A turn at that pace is 2 pi / 0.4, some 16 frames.
+TEST(Orchard, AFewTurnsOfTheWheelFillTheBasketAndFeedTheGulper) {
+    constexpr double FASTEST = 0.4 * 7 * 0.85;
+    constexpr double FRAMES_A_TURN = 6.283 / 0.4;
+    for (const bool phone : {false, true}) {
+        SCOPED_TRACE(phone ? "phone" : "web");
+        support::TestGame game({.part = 2, .phone = phone, .entry = 20});
+        game.play("until idle");
+        auto& tub = game.get<MovingTank>("tank_fruit");
+        const double start = tub.x();
+        int frames = 0;
+        for (; frames < 200 && !tub.isFull(); ++frames) {
+            tub.moveByControl(0, -FASTEST);
+            game.frames(1);
+            if (frames == 4) {
+                EXPECT_NEAR(start - tub.x(), 5 * FASTEST * 11 / 3, 2) << "the basket's pace";
+            }
+        }
+        EXPECT_TRUE(tub.isFull());
+        EXPECT_LT(frames, 3 * FRAMES_A_TURN) << "to the tree";
+
+        const auto& gulper = game.get<CharacterOther>("duck_bill");
+        for (frames = 0; frames < 300 && !gulper.killed; ++frames) {
+            tub.moveByControl(0, FASTEST);
+            game.frames(1);
+        }
+        EXPECT_TRUE(gulper.killed) << "the basket stopped at x " << tub.x();
+        EXPECT_LT(frames, 7 * FRAMES_A_TURN) << "to the gulper";
+    }
+}
+
 // Leaving, or starting afresh, while the fed gulper flies off: the attempt that was left is not won after all, and
 // the next entry does not open.
 TEST(Orchard, LeavingBeforeTheGulperIsGoneWinsNothing) {
