@@ -3,7 +3,6 @@
 #include "game/app/game.h"
 #include "game/characters/heroes/character_hero.h"
 #include "game/frame/my_func.h"
-#include "game/level/hero_picker.h"
 
 namespace kibbo {
 namespace {
@@ -62,12 +61,9 @@ void CharacterHero::go(std::optional<Point> point, bool noGroup) {
     Character::go(point);
 }
 
-/// The leader has stopped: those who are near stop too, and the others come closer. One who is not at the leader's
-/// height, still up on the ledge that the leader has walked off, goes on as he was: called to the leader's side, he
-/// would stop at the ledge's end, hop back and stay up there alone.
+/// The leader has stopped: those who are near stop too, and the others come closer.
 void CharacterHero::gatherGroup() {
     for (CharacterHero* member : followers()) {
-        if (member->isGoing() && std::abs(member->y() - y()) >= HeroPicker::GROUP_DY) continue;
         if (!member->isGoing() || member->isComeTo(position(), GATHERED_TOLERANCE)) {
             member->setState(_STAND);
         } else {
