@@ -58,13 +58,13 @@ void ThrowArrow::showFlight(Point launch) {
     if (flightDots_.empty()) {
         const std::string_view suffix = Game::isWebLayout ? "" : "_mobile";
         for (int i = 0; i < FLIGHT_DOTS; ++i) {
-            const Ref<MovieClip> dot = addChild(makeClip("mc_aim_dot" + std::string(suffix)));
+            const std::string name =
+                std::string(i + 1 < FLIGHT_DOTS ? "mc_aim_dot" : "mc_aim_head") + std::string(suffix);
+            const Ref<MovieClip> dot = addChild(makeClip(name));
             // Drawn where the pointer aims, they must not cover the field: the press that throws goes to it.
             dot->decorative = true;
             flightDots_.push_back(dot);
         }
-        head_mc = addChild(makeClip("mc_aim_head" + std::string(suffix)));
-        head_mc->decorative = true;
         bump_mc = addChild(makeClip("mc_aim_bump" + std::string(suffix)));
         bump_mc->decorative = true;
     }
@@ -78,10 +78,7 @@ std::vector<Point> ThrowArrow::freeFlight() const {
     const Point velocity{aim.x * launch_->x, aim.y * launch_->y};
     for (int i = 1; i <= FLIGHT_DOTS; ++i) {
         const double t = i * FLIGHT_DOT_SECONDS;
-        // The physics takes a step's gravity before each step's move, which lowers the way by half a step's fall a
-        // second, on top of the fall itself.
-        const double fall = PhysicsWorld::GRAVITY_PX * t * (t + world_.stepSeconds()) / 2;
-        dots.push_back(Point{velocity.x * t, velocity.y * t + fall});
+        dots.push_back(Point{velocity.x * t, velocity.y * t + PhysicsWorld::GRAVITY_PX * t * t / 2});
     }
     return dots;
 }
@@ -90,10 +87,7 @@ std::vector<Point> ThrowArrow::flightDots() const {
     std::vector<Point> dots;
     Point before;
     for (const Point dot : freeFlight()) {
-        if (const auto meeting = firstMeeting(before, dot)) {
-            if (meeting->landing) dots.push_back(meeting->at);
-            break;
-        }
+        if (firstMeeting(before, dot)) break;
         dots.push_back(before = dot);
     }
     return dots;
@@ -102,23 +96,20 @@ std::vector<Point> ThrowArrow::flightDots() const {
 std::optional<Point> ThrowArrow::flightBump() const {
     Point before;
     for (const Point dot : freeFlight()) {
-        if (const auto meeting = firstMeeting(before, dot)) {
-            if (meeting->landing) return std::nullopt;
-            return meeting->at;
-        }
+        if (const auto meeting = firstMeeting(before, dot)) return meeting->second;
         before = dot;
     }
     return std::nullopt;
 }
 
 /// The flying object's bodies are swept along the way as the physics would meet them in flight, and the climbing
-/// aids that take hold of a flying hero are asked at short steps along it. What it meets on its way down it lands on.
-std::optional<ThrowArrow::Meeting> ThrowArrow::firstMeeting(Point from, Point to) const {
+/// aids that take hold of a flying hero are asked at short steps along it.
+std::optional<std::pair<double, Point>> ThrowArrow::firstMeeting(Point from, Point to) const {
     auto* hero = dynamic_cast<CharacterHero*>(throwObject_mc);
     if (!hero || !hero->aBody || !world_.m_world) return std::nullopt;
     const Point origin = position();
     const bool rising = to.y < from.y;
-    std::optional<Meeting> first;
+    std::optional<std::pair<double, Point>> first;
 
     std::vector<const physics::Body*> bodies{hero->aBody};
     if (hero->rectBody) bodies.push_back(hero->rectBody);
@@ -127,45 +118,34 @@ std::optional<ThrowArrow::Meeting> ThrowArrow::firstMeeting(Point from, Point to
     };
     if (const auto hit = world_.m_world->sweep(bodies, (origin + from) / PIXELS_PER_METRE,
                                                (origin + to) / PIXELS_PER_METRE, meets, from == Point{}))
-        // Where it lands is where the object stands then, not the point of the touch beneath it.
-        first = rising ? Meeting{hit->fraction, hit->point * PIXELS_PER_METRE - origin, false}
-                       : Meeting{hit->fraction, from + (to - from) * hit->fraction, true};
+        first = {hit->fraction, hit->point * PIXELS_PER_METRE - origin};
 
     const int steps = std::max(1, int(std::ceil((to - from).length() / CATCH_STEP)));
-    for (int i = 1; i <= steps && (!first || double(i) / steps < first->share); ++i) {
+    for (int i = 1; i <= steps && (!first || double(i) / steps < first->first); ++i) {
         const double share = double(i) / steps;
         const Point at = from + (to - from) * share;
         for (ClimbingBase* aid : world_.getInherited<ClimbingBase>()) {
             if (!aid->catchesFlightAt(origin + at)) continue;
-            first = Meeting{share, at, false};
+            first = {share, at};
             break;
         }
-        if (first && first->share == share) break;
+        if (first && first->first == share) break;
     }
     return first;
 }
 
 void ThrowArrow::placeFlight() {
     const std::vector<Point> dots = flightDots();
-    // Stopped short, the way ends in a bump where it meets what is in it; else the head stands where it comes down.
-    const std::optional<Point> bump = launch_ ? flightBump() : std::nullopt;
-    const std::size_t plain = dots.empty() || bump ? dots.size() : dots.size() - 1;
     for (std::size_t i = 0; i < flightDots_.size(); ++i) {
-        flightDots_[i]->visible = i < plain;
+        flightDots_[i]->visible = i < dots.size();
         if (i >= dots.size()) continue;
         flightDots_[i]->setPosition(dots[i]);
-        flightDots_[i]->setScale(0.6 + 0.4 * double(i) / FLIGHT_DOTS);
+        flightDots_[i]->setScale(0.6 + 0.05 * double(i));
         const Point before = i == 0 ? Point{} : dots[i - 1];
         flightDots_[i]->setRotation(toDegrees(std::atan2(dots[i].y - before.y, dots[i].x - before.x)));
     }
-    if (head_mc) {
-        head_mc->visible = plain < dots.size();
-        if (head_mc->visible) {
-            head_mc->setPosition(dots.back());
-            const Point before = dots.size() < 2 ? Point{} : dots[dots.size() - 2];
-            head_mc->setRotation(toDegrees(std::atan2(dots.back().y - before.y, dots.back().x - before.x)));
-        }
-    }
+    // Stopped short, the way ends in a bump where it meets what is in it, in place of the head.
+    const std::optional<Point> bump = launch_ ? flightBump() : std::nullopt;
     if (bump_mc) bump_mc->visible = bump.has_value();
     if (bump && bump_mc) bump_mc->setPosition(*bump);
 }

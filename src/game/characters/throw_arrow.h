@@ -42,15 +42,12 @@ public:
     /// where such a throw does not go would send the player at walls that the throw then hits.
     void showFlight(Point launch);
     /// Where the dots of the flight stand, from the arrow's origin, `FLIGHT_DOT_SECONDS` apart; none without a flight.
-    /// They run on to where the object comes down, the last one standing where it lands, or end short of where the
-    /// flight runs into something that stops it on the way or catches it. A way cut short after a fixed time ended in
-    /// mid-air, short of where the object came down, and was read as the whole throw.
+    /// They end where the flight first runs into something that stops the object or catches it, if it does so soon.
     std::vector<Point> flightDots() const;
-    /// Where, from the arrow's origin, the flight of the dots runs into what stops or catches it before it comes down;
-    /// none if it does not.
+    /// Where, from the arrow's origin, the flight of the dots runs into what stops or catches it; none if it does not.
     std::optional<Point> flightBump() const;
     static constexpr double FLIGHT_DOT_SECONDS = 0.06;
-    static constexpr int FLIGHT_DOTS = 50;  ///< at most: a flight that comes down sooner shows fewer
+    static constexpr int FLIGHT_DOTS = 9;
 
     /// Degrees, 0 to the right and -90 up; they bind the pointer only, not a finger.
     std::optional<double> limitAngleUp;
@@ -68,14 +65,8 @@ private:
     void placeFlight();
     /// The flight's way, from the arrow's origin, `FLIGHT_DOT_SECONDS` apart, as if nothing were in it.
     std::vector<Point> freeFlight() const;
-    struct Meeting {
-        double share;  ///< how far along the stretch
-        Point at;      ///< from the arrow's origin
-        bool landing;  ///< the object comes down on what it meets, rather than being stopped or caught on its way
-    };
-    /// Where along the way from `from` to `to` (from the arrow's origin) the flight first meets what stops, catches
-    /// or carries it.
-    std::optional<Meeting> firstMeeting(Point from, Point to) const;
+    /// How far along the way from `from` to `to` (from the arrow's origin) the flight is stopped or caught, and where.
+    std::optional<std::pair<double, Point>> firstMeeting(Point from, Point to) const;
 
     PhysicsWorld& world_;
     const Ref<MovieClip> i_mc;
@@ -85,9 +76,8 @@ private:
     double angle_ = 0;
     double shownAt_ = 0;
     std::optional<Point> launch_;
-    std::vector<Ref<MovieClip>> flightDots_;
-    Ref<MovieClip> head_mc;  // where the flight ends
-    Ref<MovieClip> bump_mc;  // where the flight bumps into something
+    std::vector<Ref<MovieClip>> flightDots_;  // the last one is the head
+    Ref<MovieClip> bump_mc;                   // where the flight bumps into something
 };
 
 }  // namespace kibbo

@@ -17,22 +17,15 @@ protected:
     static std::string pickUpMini() { return either(byIcon("kibboMini", -35), "doubletap kibboMini"); }
 
     /// Lets Mini go at `at`, where the aim points, and follows his flight from `from` for as long as the dots reach.
-    std::vector<engine::Point> letGoAndFollow(Yard& game, const std::string& at, engine::Point from,
-                                              std::size_t dots) const {
+    std::vector<engine::Point> letGoAndFollow(Yard& game, const std::string& at, engine::Point from) const {
         game.play(phone() ? "release " + at : "click " + at);
         std::vector<engine::Point> way{from};
-        for (int frame = 0; frame < 24 * double(dots) * kibbo::ThrowArrow::FLIGHT_DOT_SECONDS + 2; ++frame) {
+        for (int frame = 0; frame < 24 * kibbo::ThrowArrow::FLIGHT_DOTS * kibbo::ThrowArrow::FLIGHT_DOT_SECONDS + 2;
+             ++frame) {
             way.push_back(game.mini().position());
             game.frames(1);
         }
         return way;
-    }
-
-    /// The last dot of the aim is where Mini lands: he comes to rest there, but for the skid of his landing.
-    static void expectComesDownAt(Yard& game, engine::Point landing) {
-        game.play("until idle");
-        EXPECT_NEAR(game.mini().x(), landing.x, 12);
-        EXPECT_NEAR(game.mini().y(), landing.y, 2);
     }
 };
 INSTANTIATE_TEST_SUITE_P(, HeroActions, testing::Bool(), layoutName);
@@ -144,13 +137,10 @@ double awayFrom(const std::vector<engine::Point>& way, engine::Point point) {
 }
 
 TEST_P(HeroActions, TheAimShowsTheWayThatMiniWillFly) {
-    // Up and ahead, steeply, flat and far, and back over Slim's shoulder: Mini leaves more steeply than the aim, and
-    // the dots say so, on to where he comes down.
-    for (const engine::Point pull :
-         {engine::Point{100, -100}, engine::Point{40, -120}, engine::Point{100, -40}, engine::Point{-100, -130}}) {
-        SCOPED_TRACE(std::to_string(pull.x) + " " + std::to_string(pull.y));
-        // The ledge runs on far ahead: one who comes down on its very edge is hopped back onto it.
-        Yard game({.phone = phone(), .level = STAGE + R"(<ledge x="550" y="300" scaleX="4.5"/>)"});
+    // Up and ahead, steeply, and back over Slim's shoulder: Mini leaves more steeply than the aim, and the dots say so.
+    for (const engine::Point pull : {engine::Point{100, -100}, engine::Point{40, -120}, engine::Point{-100, -130}}) {
+        SCOPED_TRACE(pull.x);
+        Yard game({.phone = phone(), .level = STAGE});
         game.play(pickUpMini() + "\n wait 0.3");
         ASSERT_EQ(game.slim().state(), "throw_mini");
         kibbo::ThrowArrow& arrow = *game.slim().throw_mc;
@@ -159,12 +149,10 @@ TEST_P(HeroActions, TheAimShowsTheWayThatMiniWillFly) {
         const std::string at = std::to_string(to.x) + " " + std::to_string(to.y);
         game.play((phone() ? "press " : "move ") + at);
         const std::vector<engine::Point> dots = arrow.flightDots();
-        ASSERT_GE(dots.size(), 5u);
-        EXPECT_FALSE(arrow.flightBump());
+        ASSERT_EQ(dots.size(), std::size_t(kibbo::ThrowArrow::FLIGHT_DOTS));
 
-        const std::vector<engine::Point> way = letGoAndFollow(game, at, from, dots.size());
+        const std::vector<engine::Point> way = letGoAndFollow(game, at, from);
         for (const engine::Point dot : dots) EXPECT_LT(awayFrom(way, from + dot), 4) << dot.x << " " << dot.y;
-        expectComesDownAt(game, from + dots.back());
     }
 }
 
@@ -198,10 +186,7 @@ TEST_P(HeroActions, TheAimEndsWhereMiniWouldBumpOrBeCaught) {
         const std::optional<engine::Point> bump = arrow.flightBump();
         EXPECT_EQ(bump.has_value(), each.stopY.has_value());
         if (!each.stopY) {
-            // Nothing stops him on the way: the dots run on to where he comes down again.
-            ASSERT_FALSE(dots.empty());
-            letGoAndFollow(game, at, from, dots.size());
-            expectComesDownAt(game, from + dots.back());
+            EXPECT_EQ(dots.size(), std::size_t(kibbo::ThrowArrow::FLIGHT_DOTS));
             continue;
         }
         ASSERT_TRUE(bump);
@@ -221,7 +206,7 @@ TEST_P(HeroActions, TheAimEndsWhereMiniWouldBumpOrBeCaught) {
         EXPECT_GT(from.y + dots.back().y, *each.stopY);
 
         // And the aim was honest: Mini flies by every dot shown, and is stopped or caught before the next one.
-        const std::vector<engine::Point> way = letGoAndFollow(game, at, from, dots.size());
+        const std::vector<engine::Point> way = letGoAndFollow(game, at, from);
         for (const engine::Point dot : dots) EXPECT_LT(awayFrom(way, from + dot), 4) << dot.x << " " << dot.y;
         if (each.caught) {
             EXPECT_EQ(game.mini().state(), "cable");
