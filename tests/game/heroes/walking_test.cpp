@@ -229,22 +229,6 @@ TEST(HeroPointer, TheHintTellsWhatAClickDoes) {
     }
 }
 
-// Beside an exit a click on its sign lies in the jump zone; the jump carried the heroes past the sign and off a
-// jetty's end. On the hero's own floor the click walks him in; to an exit higher up it is still a jump.
-TEST(HeroPointer, AClickOnAnExitOnTheHerosFloorWalksHimIn) {
-    // The pointer is 80 above his origin, on the sign or the post.
-    for (const auto& [exitY, onIt, hint, state] :
-         {std::tuple{"420", "-75", "go", "go"}, {"360", "-35", "right", "fly"}}) {
-        Yard game({.level = FLOOR + hero("kibboBig", 273) + "<exit x='350' y='" + exitY + "'/>"});
-        game.play(std::string("move exit +0 ") + onIt + "\n wait 0.1");
-        EXPECT_EQ(game.big().mouseHint(), hint) << exitY;
-        game.play("press");
-        EXPECT_EQ(game.big().state(), state) << exitY;
-    }
-    Yard game({.level = FLOOR + hero("kibboBig", 273) + "<exit x='350' y='420'/>"});
-    game.play("click exit +0 -75 \n until won");
-}
-
 TEST(HeroPointer, AHintGoesWithThePointerThatLeavesTheWindowAndComesBackWithIt) {
     Yard game({.level = FLOOR + hero("kibboBig", 325)});
     game.play("click hero \n move hero +90 -20 \n wait 0.1");

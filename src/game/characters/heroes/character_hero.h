@@ -296,7 +296,6 @@ private:
     Point pointerOffset() const;
     static std::string_view isMouseJump(Point offset);
     std::string_view isMouseNearKibbo(Point offset) const;
-    bool pointsAtExitOnMyFloor() const;
     bool beginPointerStep();
     void showPointerHint();
     void obeyClick();

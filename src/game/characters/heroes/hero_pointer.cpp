@@ -5,7 +5,6 @@
 #include "game/characters/heroes/character_hero.h"
 #include "game/level/work_zone.h"
 #include "game/mechanisms/climbing/ladder.h"
-#include "game/mechanisms/exits/exit.h"
 #include "game/mechanisms/jumping/physics_trampoline.h"
 
 namespace kibbo {
@@ -18,8 +17,6 @@ constexpr double NEAR_DX = 600;
 constexpr double NEAR_ABOVE = 80;
 constexpr double NEAR_BELOW_FEET = 40;
 constexpr double WALK_DY = 150;
-/// How far an exit's foot may lie from the hero's feet for a click on it to be a walk there.
-constexpr double EXIT_FLOOR_DY = 30;
 
 /// The first entry that knows jumping: the third part teaches it late.
 int canJumpAtLevel() {
@@ -54,18 +51,6 @@ std::string_view CharacterHero::isMouseJump(Point offset) {
 std::string_view CharacterHero::isMouseNearKibbo(Point offset) const {
     if (std::abs(offset.x) >= NEAR_DX || offset.y <= -NEAR_ABOVE || offset.y - radius >= NEAR_BELOW_FEET) return {};
     return offset.x > 0 ? "go_right" : "go_left";
-}
-
-/// A click on the picture of a shown exit that stands on the hero's own floor walks him in. Close to it, the same
-/// click would lie in the jump zone, and the jump would carry him past the exit, off a jetty's end or over an edge.
-bool CharacterHero::pointsAtExitOnMyFloor() const {
-    const Point pointer = runtime().stage().pointer();
-    const double feet = y() + radius;
-    for (const Exit* exit : physWorld->getInherited<Exit>()) {
-        if (exit->visible && std::abs(exit->y() - feet) < EXIT_FLOOR_DY && exit->hitTestPoint(pointer, true))
-            return true;
-    }
-    return false;
 }
 
 std::string_view CharacterHero::canMouseGoJump() const {
@@ -117,8 +102,7 @@ void CharacterHero::showPointerHint() {
     if (!mouse_.empty()) return;
 
     const Point offset = pointerOffset();
-    const bool toExit = pointsAtExitOnMyFloor();
-    if (const std::string_view jumping = isMouseJump(offset); !gotoLadder && !toExit && !jumping.empty()) {
+    if (const std::string_view jumping = isMouseJump(offset); !gotoLadder && !jumping.empty()) {
         if (!hovered) setMouseHint(jumping == "jump_up" ? "up" : offset.x > 0 ? "right" : "left");
     } else if (isStanding() && !isMouseNearKibbo(offset).empty()) {
         setMouseHint("go");
@@ -130,7 +114,7 @@ void CharacterHero::obeyClick() {
     if (!beginPointerStep()) return;
     const Point offset = pointerOffset();
     const std::string side = offset.x > 0 ? "right" : "left";
-    const std::string_view jumping = pointsAtExitOnMyFloor() ? std::string_view{} : isMouseJump(offset);
+    const std::string_view jumping = isMouseJump(offset);
 
     if (gotoLadder) {
         goToLadderNow();
