@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -39,6 +40,15 @@ struct Start {
     /// Sounds that are not made yet, by clip name: each is a second of silence that `sounds()` notes as any other.
     std::vector<std::string> silentSounds;
 };
+
+/// An entry of a part as a player starts it: with the pointer, or with the finger on the 960x540 screen that the
+/// walkthroughs of the phone layout play on.
+inline Start entryAsPlayed(int part, int entry, bool phone) {
+    return {.part = part,
+            .phone = phone,
+            .entry = entry,
+            .screen = phone ? std::optional(platform::Size{960, 540}) : std::nullopt};
+}
 
 /// The whole game without a window, driven as a player drives it. One exists at a time.
 ///

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "game/brinna/brinna_entry.h"
 #include "support/test_game.h"
 
 namespace kibbo {
@@ -14,7 +13,7 @@ namespace {
 TEST(SpringsLever, APressWalksTheLeaderUpBesideItAndTheNextPullsIt) {
     for (const bool phone : {false, true}) {
         for (const std::string leader : {"kibboBig", "vividIlim", "kibboMini"}) {
-            support::TestGame game = brinnaEntry(14, phone);
+            support::TestGame game(support::entryAsPlayed(1, 14, phone));
             const std::string press = phone ? "tap" : "click";
             game.play("until idle \n " + press + " " + leader + " \n wait 0.3 \n " + press +
                       " tribe_lever -30 -52 \n until idle \n wait 1");

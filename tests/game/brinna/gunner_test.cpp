@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "game/brinna/brinna_entry.h"
 #include "support/test_game.h"
 
 namespace kibbo {
@@ -50,7 +49,7 @@ std::string throwAt(bool phone, const std::string& target) {
 // hands, so both layouts are played.
 TEST(GunnersDeck, EachHintShowsWhereItsStepWorks) {
     for (const bool phone : {false, true}) {
-        support::TestGame game = brinnaEntry(4, phone);
+        support::TestGame game(support::entryAsPlayed(1, 4, phone));
         const std::string ladderMark = phone ? "edu_click" : "circle_tip2";
         game.play("until idle \n wait 2.5");
         EXPECT_TRUE(game.holds("tip_shema2 visible and " + ladderMark + " visible")) << phone;
@@ -71,7 +70,7 @@ TEST(GunnersDeck, EachHintShowsWhereItsStepWorks) {
 // them, so that while they wait at its foot its upper half still takes the click that sends them up.
 TEST(GunnersDeck, TheFirstClicksMoveTheGroupAndTheLadderShowsAboveIt) {
     for (const bool phone : {false, true}) {
-        support::TestGame game = brinnaEntry(4, phone);
+        support::TestGame game(support::entryAsPlayed(1, 4, phone));
         const std::string press = phone ? "tap" : "click";
         game.play("until idle \n" + press + " 150 400 \n until idle");
         EXPECT_TRUE(game.holds("every hero.x < 260")) << phone;

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "game/brinna/brinna_entry.h"
 #include "support/test_game.h"
 
 namespace kibbo {
@@ -13,7 +12,7 @@ namespace {
 // tapped near the heroes' height, so it aims higher).
 TEST(HoundsPit, TheVineTakesWhoeverWalkedIntoThePitBackOntoTheLedge) {
     for (const bool phone : {false, true}) {
-        support::TestGame game = brinnaEntry(16, phone);
+        support::TestGame game(support::entryAsPlayed(1, 16, phone));
         const std::string press = phone ? "tap" : "click";
         game.play("until idle \n click kibboBig \n " + press +
                   " ladder_v \n until every hero.y < 290 \n until idle \n " + press +
@@ -28,13 +27,13 @@ TEST(HoundsPit, TheVineTakesWhoeverWalkedIntoThePitBackOntoTheLedge) {
 // sees them, one who has not after a quarter of a minute does.
 TEST(HoundsPit, TheWordsComeOnlyToAPlayerWhoHasNotPulledTheLever) {
     {
-        support::TestGame waiting = brinnaEntry(16, false);
+        support::TestGame waiting(support::entryAsPlayed(1, 16, false));
         waiting.play("until idle \n wait 3");
         EXPECT_TRUE(waiting.holds("tip hidden and circle_tip2 visible"));
         waiting.wait(14);
         EXPECT_TRUE(waiting.holds("tip visible"));
     }
-    support::TestGame quick = brinnaEntry(16, false);
+    support::TestGame quick(support::entryAsPlayed(1, 16, false));
     quick.play("until idle \n click kibboBig \n click tribe_lever \n until blackman4 gone \n wait 15");
     EXPECT_TRUE(quick.holds("tip hidden and circle_tip2#1 visible"));
 }

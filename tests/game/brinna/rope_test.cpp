@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "game/brinna/brinna_entry.h"
 #include "game/characters/character_other.h"
 #include "game/mechanisms/switches/physics_switcher.h"
 #include "support/test_game.h"
@@ -52,7 +51,7 @@ TEST(RopeStone, DropsOnTheRunnerOfItsIdWhoShrieksAsItComes) {
 // does the peg answer from the square, by the pointer and by the finger.
 TEST(FolksGate, OnlyTheCaterpillarReachesTheTerraceAndItsPeg) {
     for (const bool phone : {false, true}) {
-        support::TestGame game = brinnaEntry(18, phone);
+        support::TestGame game(support::entryAsPlayed(1, 18, phone));
         const std::string press = phone ? "tap" : "click";
         const std::string ahead =
             phone ? "swipe kibboBig +0 -70 by 45 -45" : "click kibboBig \n click selected +60 -90";
@@ -75,7 +74,7 @@ TEST(FolksGate, OnlyTheCaterpillarReachesTheTerraceAndItsPeg) {
 // towards the gate brings the heroes down off its end, on a phone too, whose view is larger than the field.
 TEST(FolksGate, FromTheTerraceAPressOnTheSquareWalksDown) {
     for (const bool phone : {false, true}) {
-        support::TestGame game = brinnaEntry(18, phone);
+        support::TestGame game(support::entryAsPlayed(1, 18, phone));
         const std::string press = phone ? "tap" : "click";
         const std::string jump = phone ? "swipe kibboBig +0 -70 by 45 -45" : "click kibboBig \n click selected +60 -90";
         game.play("until idle \n " + press + " caterpillar \n wait 0.3 \n " + jump +

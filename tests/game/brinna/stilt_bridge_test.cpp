@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "game/brinna/brinna_entry.h"
 #include "support/test_game.h"
 
 namespace kibbo {
@@ -13,7 +12,7 @@ namespace {
 TEST(StiltBridge, TheWeightStoneKnocksTheWatchmanOutAndHoldsTheSlabsDownForGood) {
     for (const bool phone : {false, true}) {
         SCOPED_TRACE(phone ? "phone" : "web");
-        support::TestGame game = brinnaEntry(17, phone);
+        support::TestGame game(support::entryAsPlayed(1, 17, phone));
         const std::string press = phone ? "tap" : "click";
         game.play("until idle \n " + press + " kibboBig \n " + press + " 68 320 \n until blackman2.state = killed");
         EXPECT_EQ(game.sounds().count("scream2"), 0);
@@ -33,7 +32,7 @@ TEST(StiltBridge, TheWeightStoneKnocksTheWatchmanOutAndHoldsTheSlabsDownForGood)
 // swept off by the stream.
 TEST(StiltBridge, WithoutTheStoneTheBridgeSweepsOffWhoeverStepsOntoIt) {
     for (const double delay : {0.0, 8.0}) {
-        support::TestGame game = brinnaEntry(17, false);
+        support::TestGame game(support::entryAsPlayed(1, 17, false));
         game.play("until idle \n wait " + std::to_string(delay) + " \n expect not every stone_1.y > 335");
         game.play("click 612 320 \n until lost within 15");
     }

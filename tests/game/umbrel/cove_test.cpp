@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <optional>
 #include <string>
 
 #include "support/test_game.h"
@@ -8,20 +7,11 @@
 namespace kibbo {
 namespace {
 
-/// The entry as a player starts it: with the pointer, or with the finger on the 960x540 screen that the walkthroughs
-/// of the phone layout play on.
-support::TestGame coveEntry(bool phone) {
-    return support::TestGame({.part = 2,
-                              .phone = phone,
-                              .entry = 14,
-                              .screen = phone ? std::optional(platform::Size{960, 540}) : std::nullopt});
-}
-
 // The rock and its peg are the spring's: heroes who walk up to the rock's face and build a pyramid there do not
 // reach the peg in its middle, nor does the peg answer from the shore, by the pointer and by the finger.
 TEST(Cove, OnlyTheSpringReachesThePeg) {
     for (const bool phone : {false, true}) {
-        support::TestGame game = coveEntry(phone);
+        support::TestGame game(support::entryAsPlayed(2, 14, phone));
         const std::string press = phone ? "tap" : "click";
         const std::string pyramid =
             phone ? "swipe kibboBig +0 -10 by 0 -200" : "click kibboBig \n wait 0.1 \n click kibboBig +0 -60";
@@ -36,7 +26,7 @@ TEST(Cove, OnlyTheSpringReachesThePeg) {
 // The cave's slab, the level's one block, shares the peg's id: it keeps the cave shut until the rope goes, then rises
 // all the way into the cliff's slot. The exit in the cave's mouth shares it too, and neither shows nor counts before.
 TEST(Cove, ThePegsPullRaisesTheSlabAndOpensTheCave) {
-    support::TestGame game = coveEntry(false);
+    support::TestGame game(support::entryAsPlayed(2, 14, false));
     game.play(
         "until idle \n click kibboBig \n click selected +50 -70 \n until every hero.y < 330 within 10 \n "
         "until idle \n click n5_rope_stone +0 -118 \n until idle");
@@ -50,7 +40,7 @@ TEST(Cove, ThePegsPullRaisesTheSlabAndOpensTheCave) {
 // rock's end. By the pointer and by the finger.
 TEST(Cove, ThePegsHeadAndOnePressOnTheExitAreEnough) {
     for (const bool phone : {false, true}) {
-        support::TestGame game = coveEntry(phone);
+        support::TestGame game(support::entryAsPlayed(2, 14, phone));
         const std::string press = phone ? "tap" : "click";
         const std::string jump = phone ? "swipe kibboBig +0 -70 by 45 -45" : "click kibboBig \n click selected +50 -70";
         game.play("until idle \n " + jump + " \n until every hero.y < 330 within 10 \n until idle \n " + press +

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <optional>
 #include <string>
 
 #include "game/characters/character_other.h"
@@ -10,15 +9,6 @@
 
 namespace kibbo {
 namespace {
-
-/// The entry as a player starts it: with the pointer, or with the finger on the 960x540 screen that the walkthroughs
-/// of the phone layout play on.
-support::TestGame oldWallEntry(bool phone) {
-    return support::TestGame({.part = 2,
-                              .phone = phone,
-                              .entry = 3,
-                              .screen = phone ? std::optional(platform::Size{960, 540}) : std::nullopt});
-}
 
 /// The old wall at the right end of a bare floor, on the given background, and whatever else stands there.
 std::string wallWith(int backFrame, const std::string& others = "") {
@@ -65,7 +55,7 @@ TEST(OldWall, TheApePressesItAndAGuardDoesNot) {
 // hands.
 TEST(OldWall, EachHintShowsOnceItsStepIsDoneAndTheWallEndsIt) {
     for (const bool phone : {false, true}) {
-        support::TestGame game = oldWallEntry(phone);
+        support::TestGame game(support::entryAsPlayed(2, 3, phone));
         const std::string press = phone ? "tap" : "click";
         game.play(press + " exit_btn \n wait 0.2 \n until idle \n wait 1.5");
         EXPECT_TRUE(game.holds("tip_throw visible and tip#2 hidden and circle_tip2#2 hidden")) << phone;
